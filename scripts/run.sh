@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release program and starts Palmora in this
+# terminal. Palmora reads and writes its files ("palmo.cfg", the text file, the
+# dictionary) in the current directory, so it runs in a per-user data directory,
+# created on first run and seeded with the shipped data files that are missing there.
+# Arguments are passed on to the program.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+"$here/scripts/install-deps.sh"
+cmake --preset release -S "$here" >/dev/null
+cmake --build "$here/build/release" --target palmora
+
+data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/palmora"
+mkdir -p "$data_dir"
+for f in "$here"/data/*; do
+  name=$(basename "$f")
+  case "$name" in README.md) continue ;; esac
+  [ -e "$data_dir/$name" ] || cp "$f" "$data_dir/$name"
+done
+
+cd "$data_dir"
+exec "$here/build/release/src/frontends/terminal/palmora" "$@"
