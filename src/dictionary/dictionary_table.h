@@ -1,0 +1,54 @@
+#pragma once
+// The dictionary file and the in-memory dictionary table. A dictionary file is
+// DictionaryEntry records of 226 packed bytes back to back, nothing else; the table
+// holds the first 76 whole records in file order. Text fields hold zero-terminated
+// strings in fixed widths, but a file may hold anything: read them with fieldText(),
+// which never looks past the field.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace dictionary {
+
+#pragma pack(push, 1)
+struct DictionaryEntry {
+    std::uint8_t signCode;     // 0   the sign's character in the dictionary sign font
+    std::uint8_t reserved;     // 1   not read
+    char word[14];             // 2   grid label (first character is its hotkey), page title
+    char synonyms[48];         // 16  empty when the entry has none
+    char description1[81];     // 64
+    char description2[81];     // 145
+};
+#pragma pack(pop)
+static_assert(sizeof(DictionaryEntry) == 226, "a dictionary record is 226 bytes");
+static_assert(std::endian::native == std::endian::little, "records are read as they lie");
+
+inline constexpr int kDictionaryCapacity = 76;
+
+struct DictionaryState {
+    DictionaryEntry table[kDictionaryCapacity];
+    std::int16_t dictionaryCount;        // records in the table
+    std::uint16_t dictionaryLoaded;      // 1 when the table holds loadedDictionaryName's file
+    char loadedDictionaryName[5];        // dictionaryName at the last successful load
+};
+
+// The one process-wide record; all zero at the start of a run.
+DictionaryState& state();
+void resetDictionary();
+
+// A text field up to its first zero byte, never past the field's width.
+template <std::size_t N>
+std::string_view fieldText(const char (&field)[N]) {
+    std::size_t length = 0;
+    while (length < N && field[length] != '\0') ++length;
+    return std::string_view(field, length);
+}
+
+// Fill the table from dictionaryName followed by ".DCT" in the current directory.
+// When the file cannot be opened, the table is left empty with dictionaryLoaded 0,
+// after a message on a cleared screen and a key: "A" at start-up, "B" on a reload.
+void loadDictionary();
+void reloadDictionary();
+
+}  // namespace dictionary
