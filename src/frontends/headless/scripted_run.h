@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Options {
     std::optional<std::filesystem::path> traceFile;
     int adapter = 9;                            // 1 cga, 3 ega, 9 vga, -2 none
     std::int64_t clock = 0;                     // seconds since 1970 at virtual time 0
+    bool keepSnapshots = true;                  // false: snapshots only go to dumpDir
 };
 
 // One snapshot: what the model held when the program blocked for a key, or ended.
@@ -32,6 +34,7 @@ struct Snapshot {
     std::string row(int r) const;
     // The attribute byte of the cell at (column, row), screen coordinates.
     std::uint8_t attr(int column, int row) const;
+    // Both throw std::out_of_range for a position off the screen.
 };
 
 struct RunResult {
@@ -45,9 +48,19 @@ struct ScriptError {
     std::string message;
 };
 
+// Thrown when the runner cannot write its dump directory or trace file.
+struct RunnerError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 using Program = std::function<int(platform::Host&)>;
 
-// Runs program under a ScriptedHost; throws ScriptError for a bad script.
+// Runs program under a ScriptedHost (made the platform's host for the run, and unset
+// after it) from a freshly reset platform. A ProgramExit that reaches here ends the run
+// with its code. Snapshots are taken at every blocking key read, before its key is
+// typed, and once when the program returns (not after the keys ran out). Throws
+// ScriptError for a bad script, RunnerError when the dump directory or the trace
+// file cannot be written.
 RunResult runScripted(const Options& options, const Program& program);
 
 }  // namespace headless

@@ -1,0 +1,122 @@
+#include "frontends/headless/snapshot_format.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "frontends/headless/scripted_run.h"
+#include "platform/cp437.h"
+
+namespace headless {
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void appendHex(std::string& out, unsigned value, int digits) {
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xF];
+}
+
+// libpng reports errors by longjmp, so this frame holds nothing that needs a destructor.
+bool encodePalettePng(std::FILE* file, int width, int height, const std::uint8_t* pixels,
+                      const png_color* palette, int paletteSize) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) return false;
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, palette, paletteSize);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) png_write_row(png, pixels + static_cast<std::size_t>(y) * width);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+std::string screenRow(const platform::TextScreen& text, int row) {
+    std::string out;
+    out.reserve(platform::kTextColumns * 3);
+    for (int column = 1; column <= platform::kTextColumns; ++column) {
+        char32_t u = platform::cp437ToUnicode(text.at(column, row).ch);
+        // A control code would break the line structure of the file; the PC shows a blank.
+        if (u < 0x20) u = U' ';
+        platform::appendUtf8(out, u);
+    }
+    return out;
+}
+
+std::string snapshotText(const platform::PcModel& model, std::uint64_t timeMs) {
+    const platform::TextScreen& t = model.text;
+    const platform::GraphicsScreen& g = model.graphics;
+    std::string out = "palmora-snapshot 1\n";
+    if (g.active)
+        out += "mode graphics " + std::to_string(g.driver) + ' ' + std::to_string(g.mode) + ' ' +
+               std::to_string(g.width) + 'x' + std::to_string(g.height) + '\n';
+    else
+        out += "mode text\n";
+    out += "time " + std::to_string(timeMs) + '\n';
+    out += "cursor " + std::to_string(t.cursorX) + ' ' + std::to_string(t.cursorY) +
+           (t.cursorHidden() ? " hidden " : " shown ");
+    appendHex(out, t.cursorShape, 4);
+    out += "\nwindow " + std::to_string(t.winLeft) + ' ' + std::to_string(t.winTop) + ' ' +
+           std::to_string(t.winRight) + ' ' + std::to_string(t.winBottom) + '\n';
+    out += "attr ";
+    appendHex(out, t.attribute, 2);
+    out += "\ntext\n";
+    for (int row = 1; row <= platform::kTextRows; ++row) out += screenRow(t, row) + '\n';
+    out += "attributes\n";
+    for (int row = 1; row <= platform::kTextRows; ++row) {
+        for (int column = 1; column <= platform::kTextColumns; ++column)
+            appendHex(out, t.at(column, row).attr, 2);
+        out += '\n';
+    }
+    return out;
+}
+
+void writeSnapshotPng(const platform::GraphicsScreen& graphics, const std::filesystem::path& file) {
+    const int width = graphics.width, height = graphics.height;
+    if (width <= 0 || height <= 0)
+        throw RunnerError("cannot write " + file.string() + ": the graphics screen has no size");
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+
+    // A framebuffer shorter than the mode's size reads as colour 0 beyond its end.
+    const std::uint8_t* pixels = graphics.pixels.data();
+    std::vector<std::uint8_t> padded;
+    if (graphics.pixels.size() < count) {
+        padded.assign(count, 0);
+        std::copy(graphics.pixels.begin(), graphics.pixels.end(), padded.begin());
+        pixels = padded.data();
+    }
+
+    // The palette holds the mode's colours, and stretches to any number a pixel holds so
+    // that the file is valid whatever the framebuffer says.
+    int paletteSize = graphics.colorCount >= 1 && graphics.colorCount <= 16 ? graphics.colorCount : 16;
+    const std::uint8_t highest = count == 0 ? 0 : *std::max_element(pixels, pixels + count);
+    paletteSize = std::max(paletteSize, highest + 1);
+    std::vector<png_color> palette(static_cast<std::size_t>(paletteSize), png_color{0, 0, 0});
+    for (int i = 0; i < paletteSize && i < static_cast<int>(graphics.palette.size()); ++i)
+        palette[static_cast<std::size_t>(i)] = {graphics.palette[i].r, graphics.palette[i].g, graphics.palette[i].b};
+
+    std::FILE* out = std::fopen(file.string().c_str(), "wb");
+    if (out == nullptr) throw RunnerError("cannot write " + file.string());
+    const bool encoded = encodePalettePng(out, width, height, pixels, palette.data(), paletteSize);
+    const bool closed = std::fclose(out) == 0;
+    if (!encoded || !closed) throw RunnerError("cannot write " + file.string());
+}
+
+}  // namespace headless
