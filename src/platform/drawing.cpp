@@ -45,8 +45,9 @@ void clampSteps(Wide start, int dir, int limit, Wide& lo, Wide& hi) {
 }
 
 // A line along its major axis: step i in [0, major] moves the major coordinate by
-// one and the minor one by round(i * minor / major), halves rounded up, which is
-// what Bresenham's error term gives. Only the steps whose pixel lies on the screen
+// one and the minor one by i * minor / major rounded to the nearest whole number,
+// halves rounded down: Bresenham's line, which steps the minor axis only once the
+// error is past the midpoint. Only the steps whose pixel lies on the screen
 // are visited: the step range is cut analytically by both coordinates' bounds, so the
 // work is bounded by the visible part however far off screen the end points lie.
 template <typename Plot>
@@ -55,18 +56,18 @@ void rasterize(Wide a0, Wide b0, Wide major, Wide minor, int aDir, int bDir, int
     Wide lo = 0, hi = major;
     clampSteps(a0, aDir, aLimit, lo, hi);
     if (lo > hi) return;
-    // Minor offset q(i) = floor((2*i*minor + major) / (2*major)), non-decreasing in i.
+    // Minor offset q(i) = floor((2*i*minor + major - 1) / (2*major)), non-decreasing in i.
     Wide qLo = 0, qHi = minor;
     clampSteps(b0, bDir, bLimit, qLo, qHi);
     if (qLo > qHi) return;
     if (minor > 0) {
-        // q(i) >= qLo  <=>  2*i*minor >= 2*major*qLo - major
-        lo = std::max(lo, ceilDiv(2 * major * qLo - major, 2 * minor));
-        // q(i) <= qHi  <=>  2*i*minor <= 2*major*(qHi + 1) - major - 1
-        hi = std::min(hi, floorDiv(2 * major * (qHi + 1) - major - 1, 2 * minor));
+        // q(i) >= qLo  <=>  2*i*minor >= 2*major*qLo - major + 1
+        lo = std::max(lo, ceilDiv(2 * major * qLo - major + 1, 2 * minor));
+        // q(i) <= qHi  <=>  2*i*minor <= 2*major*(qHi + 1) - major
+        hi = std::min(hi, floorDiv(2 * major * (qHi + 1) - major, 2 * minor));
     }
     for (Wide i = lo; i <= hi; ++i) {
-        const Wide q = major == 0 ? 0 : floorDiv(2 * i * minor + major, 2 * major);
+        const Wide q = major == 0 ? 0 : floorDiv(2 * i * minor + major - 1, 2 * major);
         plotAt(static_cast<int>(a0 + aDir * i), static_cast<int>(b0 + bDir * q));
     }
 }
