@@ -25,7 +25,8 @@ constexpr Scale kSizeSteps[kLargestSize + 1] = {
     {3, 1, 3, 1}, {4, 1, 4, 1},                                  // 9-10
 };
 
-FontsState theState;
+FontsState freshState();
+FontsState theState = freshState();
 
 FontsState freshState() {
     FontsState s;

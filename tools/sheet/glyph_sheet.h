@@ -1,0 +1,33 @@
+#pragma once
+// The two pictures of a font: the sheet (every glyph large with its code, width,
+// origin line and capital line; optionally the left-hand glyphs mirrored back over
+// their capitals) and the chart (chosen glyphs at a given magnification with a small
+// label, for documentation). Both draw glyphs through the program's outtextxy.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sheet {
+
+struct SheetOptions {
+    int scale = 0;        // 0: chosen from the font's height
+    int columns = 16;
+    bool mirrorOverlay = false;
+};
+
+struct ChartOptions {
+    std::vector<std::uint8_t> codes;
+    int scale = 1;
+    int columns = 10;
+};
+
+// Both draw into a canvas of their own size (see canvas.h); font is the number the
+// image was registered under.
+bool drawSheet(const std::vector<std::uint8_t>& image, int font, const SheetOptions& options, std::string& error);
+bool drawChart(const std::vector<std::uint8_t>& image, int font, const ChartOptions& options, std::string& error);
+
+// "A-Z0-9" style lists: single characters and ranges X-Y; a '-' first or last stands
+// for itself; \xHH is any code, \\ and \- a backslash and a dash.
+bool parseCodeList(const std::string& text, std::vector<std::uint8_t>& codes, std::string& error);
+
+}  // namespace sheet
