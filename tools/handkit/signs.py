@@ -1,0 +1,425 @@
+"""The signs of the manual alphabet and the digits, right hand, built from the parts.
+
+Each entry: character, width, how the hand is formed (the comment written above the
+glyph), and a function returning the parts. Coordinates are local (the palm of an
+upright hand from x = 0 to 24); the generator centres each drawing in its box.
+"""
+from __future__ import annotations
+
+import math
+
+from kit import Part, arc, mark, rotate
+from parts import (BACK_COL, COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB, Z_TOP,
+                   arrow_head, blob, curled, finger, hole, knuckles, palm, part_limb)
+
+L, R, M, I = COL["little"], COL["ring"], COL["middle"], COL["index"]
+TOPS = {"little": 33, "ring": 37, "middle": 40, "index": 38}
+
+
+def transform(parts, fn):
+    """Apply a point map to every outline and line of the parts."""
+    out = []
+    for p in parts:
+        f = lambda pts: [fn(x, y) for x, y in pts]
+        out.append(Part(f(p.outline), p.z, None if p.draw is None else [f(pl) for pl in p.draw],
+                        [f(pl) for pl in p.lines], p.hide, p.dashed,
+                        [f(q.outline if isinstance(q, Part) else q) for q in p.merge]))
+    return out
+
+
+def front():
+    return palm()
+
+
+def up(pm, f, ang=0.0, top=None, **kw):
+    """An upright finger of the palm-forward hand growing out of the palm pm."""
+    return finger(COL[f], top or TOPS[f], ang=ang, merge=[pm], **kw)
+
+
+def fist(which=("little", "ring", "middle", "index"), tops=None, bots=None):
+    t = {"little": 26, "ring": 28, "middle": 29, "index": 28}
+    b = {"little": 16, "ring": 15, "middle": 15, "index": 15}
+    t.update(tops or {})
+    b.update(bots or {})
+    return [curled(COL[f], t[f], b[f]) for f in which]
+
+
+def thumb_over(tip_x, y=19, z=Z_THUMB + 1, pm=None):
+    """The thumb lying across the front of curled fingers, its tip at tip_x."""
+    pts = [(19, 3), (26, 9), (29, 14), (28, y + 2), (25, y + 3), (tip_x + 2, y + 3),
+           (tip_x, y + 1.5), (tip_x, y - 0.5), (tip_x + 2, y - 2), (21, y - 2), (22, 12), (20, 7)]
+    return blob(pts, z, skip={11})
+
+
+def thumb_beside(pm, top=31):
+    """The thumb standing up against the side of the index finger, taller than the fist."""
+    pts = [(19, 3), (26, 9), (28.5, 14), (28.5, top - 2), (27.5, top), (24.5, top), (23.5, top - 2),
+           (23.5, 14), (21, 8)]
+    return blob(pts, Z_THUMB, skip={8}, merge=[pm], lines=[[(24.5, top - 3.5), (27.5, top - 3.5)]])
+
+
+def thumb_palm(tip=(9, 12), pm=None, z=Z_THUMB):
+    """The thumb folded across the palm below the fingers."""
+    tx, ty = tip
+    pts = [(20, 4), (24, 8), (24.5, 12), (22, ty + 3), (tx + 2, ty + 3), (tx, ty + 1),
+           (tx + 1, ty - 2), (tx + 3, ty - 3), (17, ty - 3), (19, 8), (18, 4)]
+    return blob(pts, z, skip={10})
+
+
+# ------------------------------------------------------------------ letters
+
+def sign_A():
+    pm = front()
+    return [pm, *fist(), thumb_beside(pm)]
+
+
+def sign_B():
+    pm = front()
+    return [pm, up(pm, "little"), up(pm, "ring"), up(pm, "middle"), up(pm, "index"), thumb_palm()]
+
+
+def side_palm():
+    # the edge of the hand seen from the thumb side: wrist below, the palm rising on the left
+    return blob([(6, 0), (6, 4), (2, 10), (1, 16), (1, 23), (12, 23), (11, 12), (12, 0)], Z_PALM, skip={7})
+
+
+def sign_C():
+    pm = side_palm()
+    outer = arc(17, 22, 16, 15, 180, 15, 7)
+    inner = arc(18, 23, 9, 8, 20, 175, 6)
+    fingers = outer + [(31.5, 27)] + inner + [(8, 20)]
+    th = [(10, 14), (14, 8), (20, 6), (26, 8), (30, 11), (28, 14), (22, 12), (16, 13), (12, 17)]
+    return [pm, blob(fingers, Z_FINGER, skip={len(fingers) - 1},
+                     lines=[[(30.5, 29.5), (26.5, 26.5)], [(27, 34), (23.5, 30)]], merge=[pm]),
+            blob(th, Z_THUMB, skip={len(th) - 1}, merge=[pm])]
+
+
+def sign_D():
+    pm = front()
+    curls = [curled(L, 25, 14), curled(R, 27, 13), curled(M, 28, 13)]
+    return [pm, *curls, up(pm, "index", top=41),
+            thumb_palm(tip=(13, 13), pm=pm, z=Z_CURL + 1),
+            hole(11.5, 20.5, 4.5, 3.2)]
+
+
+def sign_E():
+    pm = front()
+    tops = {"little": 28, "ring": 31, "middle": 32, "index": 31}
+    parts = [pm]
+    for f in ("little", "ring", "middle", "index"):
+        parts.append(curled(COL[f], tops[f], 18, crease=21))
+    parts.append(thumb_palm(tip=(2, 14), pm=pm, z=Z_CURL - 1))
+    return parts
+
+
+def sign_F():
+    pm = front()
+    return [pm, up(pm, "little", 9, 33), up(pm, "ring", 4, 37), up(pm, "middle", -3, 39),
+            curled(I, 29, 22), thumb_palm(tip=(18, 14), pm=pm, z=Z_THUMB),
+            *ring(23, 20, 6.5, 6, 3.4, 3.2, contact=200)]
+
+
+def sign_G():
+    # back of the hand, on its side: index straight out to the right, thumb above it
+    pm = blob([(6, 5), (6, 9), (1, 15), (1, 25), (4, 29), (14, 30), (20, 27), (20, 8), (15, 5)], Z_PALM, skip={8})
+    index = blob([(16, 17), (42, 17), (44, 19), (44, 21), (42, 23), (16, 23)], Z_FINGER, skip={5}, merge=[pm])
+    thumb = blob([(10, 24), (34, 25), (36, 27), (34, 29), (12, 30)], Z_THUMB, skip={4}, merge=[pm])
+    knk = [blob([(20, y0), (23, y0 + 0.5), (24, y0 + 2.5), (23, y0 + 4.5), (20, y0 + 5)], Z_CURL)
+           for y0 in (6.5, 11.5)]
+    return [pm, index, thumb, *knk]
+
+
+def sign_H():
+    pm = blob([(6, 5), (6, 9), (1, 15), (1, 25), (4, 29), (14, 30), (20, 27), (20, 8), (15, 5)], Z_PALM, skip={8})
+    index = blob([(16, 20), (45, 20), (47, 22), (47, 24), (45, 26), (16, 26)], Z_FINGER + 1, skip={5}, merge=[pm])
+    middle = blob([(16, 14), (43, 14), (45, 16), (45, 18), (43, 20), (16, 20)], Z_FINGER, skip={5}, merge=[pm])
+    knk = [blob([(20, 7.5), (23, 8), (24, 10), (23, 12.5), (20, 13)], Z_CURL)]
+    thumb = blob([(8, 26), (18, 27), (20, 29), (18, 31), (9, 31)], Z_THUMB, skip={4}, merge=[pm])
+    return [pm, middle, index, *knk, thumb]
+
+
+def i_hand():
+    pm = front()
+    return [pm, up(pm, "little", top=35), *fist(("ring", "middle", "index")),
+            thumb_over(8, pm=pm)]
+
+
+def sign_I():
+    return i_hand()
+
+
+def sign_J():
+    # the I hand at the end of the movement; the little finger's starting place dashed
+    # to the left and the path it traces, a J hooking under the hand
+    parts = transform(i_hand(), lambda x, y: (x + 20, y))
+    start = finger(6, 37, ang=-8, base=22)
+    start.dashed = True
+    start.hide = False
+    path = arc(15, 14, 7, 9, 180, 300, 5)
+    path = [(8, 24)] + path
+    parts += [start, mark([path] + arrow_head(path[-1], path[-2], 3.2))]
+    return parts
+
+
+def sign_K():
+    pm = front()
+    return [pm, up(pm, "index", top=40), up(pm, "middle", 24, 37),
+            *fist(("little", "ring")),
+            blob([(20, 4), (25, 9), (24, 16), (19, 24), (16, 25), (15, 22), (18, 15), (19, 8)], Z_THUMB + 2,
+                 skip={7}, merge=[pm])]
+
+
+def sign_L():
+    pm = front()
+    return [pm, up(pm, "index", top=40), *fist(("little", "ring", "middle")),
+            blob([(19, 4), (24, 8), (30, 11), (40, 11), (42, 13), (42, 15), (40, 17), (24, 17), (20, 12)],
+                 Z_THUMB, skip={8}, merge=[pm])]
+
+
+def sign_M():
+    pm = front()
+    fingers = fist(("ring", "middle", "index"), bots={"ring": 10, "middle": 10, "index": 10})
+    return [pm, curled(L, 26, 17), *fingers,
+            thumb_palm(tip=(2, 12), pm=pm, z=Z_CURL - 1)]
+
+
+def sign_N():
+    pm = front()
+    fingers = fist(("middle", "index"), bots={"middle": 10, "index": 10})
+    return [pm, curled(L, 26, 17), curled(R, 28, 16), *fingers,
+            thumb_palm(tip=(8, 11), pm=pm, z=Z_CURL - 1)]
+
+
+def sign_O():
+    pm = side_palm()
+    outer = arc(18, 22, 16, 15, 180, -50, 10)
+    th = [(10, 15), (14, 9), (20, 6), (26, 8), (30, 12)]
+    return [pm, blob(outer + [(22, 16), (12, 18)], Z_FINGER, skip={len(outer) + 1}, merge=[pm],
+                     lines=[[(31, 27), (27, 25)], [(28, 33), (24.5, 29)]]),
+            blob(th + [(22, 11), (13, 16)], Z_THUMB, skip={len(th) + 1}, merge=[pm]),
+            hole(20, 21, 8, 6.5, steps=10)]
+
+
+def sign_P():
+    # the arm comes in from the upper left; the back of the hand faces up
+    pm = blob([(4, 29), (4, 37), (12, 41), (24, 41), (31, 37), (32, 31), (27, 25), (12, 25)], Z_PALM, skip={0})
+    stub = mark([[(0, 29), (4, 29)], [(0, 37), (4, 37)]], z=Z_PALM)
+    index = part_limb([(24, 32), (38, 15)], Z_FINGER, w=6)
+    index.merge = [pm]
+    middle = part_limb([(18, 28), (18, 8)], Z_FINGER, w=6)
+    middle.merge = [pm]
+    thumb = part_limb([(26, 31), (22, 19)], Z_THUMB, w=5)
+    thumb.merge = [pm]
+    curls = [blob([(8, 27), (8, 22), (9, 20), (12, 20), (13, 22), (13, 27)], Z_CURL, skip={5}),
+             blob([(3, 30), (3, 25), (4, 23), (7, 23), (8, 25), (8, 30)], Z_CURL - 0.5, skip={5})]
+    return [pm, stub, index, middle, thumb, *curls]
+
+
+def sign_Q():
+    # the arm comes down from above; index and thumb point to the ground side by side
+    pm = blob([(2, 38), (2, 24), (5, 19), (22, 19), (25, 24), (24, 38)], Z_PALM, skip={5})
+    stub = mark([[(2, 38), (3, 45)], [(24, 38), (23, 45)]], z=Z_PALM)
+    index = part_limb([(12, 21), (12, 2)], Z_FINGER, w=6)
+    index.merge = [pm]
+    thumb = part_limb([(20, 23), (20, 9)], Z_THUMB, w=5)
+    thumb.merge = [pm]
+    curls = [blob([(9, 21), (9, 17), (7, 14), (4, 14), (2, 17), (2, 21)], Z_CURL, skip={5}),
+             blob([(9, 17), (8, 15), (8, 12), (5, 11), (2, 13)], Z_CURL - 0.5)]
+    return [pm, stub, index, thumb, curls[0]]
+
+
+def sign_R():
+    pm = front()
+    mid = finger(14, 38, ang=-10, merge=[pm], z=Z_FINGER)
+    idx = finger(16, 36, ang=12, merge=[pm], z=Z_FINGER + 1)
+    return [pm, mid, idx, *fist(("little", "ring")), thumb_over(4, pm=pm)]
+
+
+def sign_S():
+    pm = front()
+    return [pm, *fist(), thumb_over(6, pm=pm)]
+
+
+def sign_T():
+    pm = front()
+    fingers = fist(("little", "ring", "middle"))
+    index = curled(I, 26, 17, z=Z_THUMB + 1)
+    thumb = blob([(19, 3), (25, 9), (25, 17), (21, 29), (19, 31), (16, 30), (15, 28), (18, 14), (17, 8)],
+                 Z_THUMB, skip={8}, merge=[pm])
+    return [pm, *fingers, index, thumb]
+
+
+def sign_U():
+    pm = front()
+    return [pm, up(pm, "middle", top=40), up(pm, "index", top=38), *fist(("little", "ring")),
+            thumb_over(3, pm=pm)]
+
+
+def sign_V():
+    pm = front()
+    return [pm, up(pm, "middle", 12, 40), up(pm, "index", -12, 38), *fist(("little", "ring")),
+            thumb_over(3, pm=pm)]
+
+
+def sign_W():
+    pm = front()
+    return [pm, up(pm, "ring", 16, 37), up(pm, "middle", 2, 40), up(pm, "index", -14, 38),
+            curled(L, 26, 14), thumb_over(1, y=17, pm=pm)]
+
+
+def sign_X():
+    pm = front()
+    hook = part_limb([(21, 18), (21, 30), (18, 34), (14, 32)], Z_FINGER, w=6)
+    hook.merge = [pm]
+    return [pm, *fist(("little", "ring", "middle")), hook, thumb_over(6, pm=pm)]
+
+
+def sign_Y():
+    pm = front()
+    return [pm, up(pm, "little", 38, 34), *fist(("ring", "middle", "index")),
+            blob([(19, 4), (24, 8), (30, 15), (37, 24), (37, 27), (35, 28), (33, 27), (23, 17), (20, 12)],
+                 Z_THUMB, skip={8}, merge=[pm])]
+
+
+def sign_Z():
+    pm = front()
+    zpath = [(2, 42), (13, 42), (2, 31), (13, 31)]
+    return [pm, up(pm, "index", top=40), *fist(("little", "ring", "middle")), thumb_over(8, pm=pm),
+            mark([zpath] + arrow_head(zpath[-1], zpath[-2], 3))]
+
+
+# ------------------------------------------------------------------ digits
+
+def sign_0():
+    pm = side_palm()
+    outer = arc(15, 23, 11, 16, 180, -60, 10)
+    return [pm, blob(outer + [(17, 14), (10, 17)], Z_FINGER, skip={len(outer) + 1}, merge=[pm],
+                     lines=[[(24, 31), (21, 29)], [(22, 36), (19, 33)]]),
+            blob([(10, 14), (13, 9), (18, 7), (22, 9), (19, 12), (13, 16)], Z_THUMB, skip={5}, merge=[pm]),
+            hole(16, 23, 5, 9, steps=10)]
+
+
+def back():
+    return palm(back=True)
+
+
+def bup(pm, f, ang=0.0, top=None):
+    return finger(BACK_COL[f], top or {"index": 38, "middle": 40, "ring": 37, "little": 33}[f],
+                  ang=ang, merge=[pm], nail=True)
+
+
+def sign_1():
+    pm = back()
+    return [pm, bup(pm, "index"), *knuckles([6, 12, 18], 27, 21),
+            blob([(5, 4), (2, 9), (-1, 15), (-1, 20), (1, 22), (3, 20), (5, 14)], Z_THUMB, skip={6}, merge=[pm])]
+
+
+def sign_2():
+    pm = back()
+    return [pm, bup(pm, "index", 12), bup(pm, "middle", -10), *knuckles([12, 18], 27, 21),
+            blob([(5, 4), (2, 9), (-1, 15), (-1, 20), (1, 22), (3, 20), (5, 14)], Z_THUMB, skip={6}, merge=[pm])]
+
+
+def sign_3():
+    pm = back()
+    return [pm, bup(pm, "index", 10), bup(pm, "middle", -8), *knuckles([12, 18], 27, 21),
+            blob([(5, 4), (0, 9), (-8, 18), (-11, 23), (-10, 25), (-8, 25), (0, 17), (5, 13)],
+                 Z_THUMB, skip={7}, merge=[pm])]
+
+
+def sign_4():
+    pm = front()
+    return [pm, up(pm, "little", 14), up(pm, "ring", 5), up(pm, "middle", -4), up(pm, "index", -13),
+            thumb_palm(tip=(8, 11))]
+
+
+def sign_5():
+    pm = front()
+    return [pm, up(pm, "little", 18), up(pm, "ring", 6), up(pm, "middle", -4), up(pm, "index", -14),
+            blob([(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)],
+                 Z_THUMB, skip={8}, merge=[pm])]
+
+
+def ring(cx, cy, rx, ry, hx, hy, contact=180):
+    """A fingertip and the thumb tip meeting: the ring they form, its opening, and a
+    short line where the tips press together."""
+    outer = arc(cx, cy, rx, ry, 0, 360, 12)[:-1]
+    a = math.radians(contact)
+    c, sn = math.cos(a), math.sin(a)
+    seam = [(cx + hx * c, cy + hy * sn), (cx + rx * c, cy + ry * sn)]
+    return [Part(outer, Z_CURL + 2, lines=[seam]), hole(cx, cy, hx, hy, steps=8)]
+
+
+def touch(pm, bent, others, center, angs=(6, 0, -6), size=(4.5, 4.2), opening=(2.2, 2.0)):
+    """Digits 6 to 9: one finger bends down to meet the thumb tip in a small ring,
+    the others stand up."""
+    parts = [pm]
+    for f, a in zip(others, angs):
+        parts.append(up(pm, f, a))
+    cx, cy = center
+    parts.append(curled(COL[bent], 29, cy))
+    parts.append(thumb_palm(tip=(cx - 2, cy - 3), pm=pm, z=Z_THUMB))
+    parts += ring(cx, cy, *size, *opening, contact=250)
+    return parts
+
+
+def sign_6():
+    return touch(front(), "little", ("ring", "middle", "index"), (4, 16), angs=(5, 0, -5))
+
+
+def sign_7():
+    return touch(front(), "ring", ("little", "middle", "index"), (9, 16), angs=(9, 0, -6))
+
+
+def sign_8():
+    return touch(front(), "middle", ("little", "ring", "index"), (15, 16), angs=(9, 5, -9))
+
+
+def sign_9():
+    pm = front()
+    return [pm, up(pm, "little", 1, 33), up(pm, "ring", 0, 37), up(pm, "middle", 0, 39),
+            curled(I, 28, 20), thumb_palm(tip=(18, 14), pm=pm, z=Z_THUMB),
+            *ring(22, 19, 5, 5, 2.2, 2.2, contact=200)]
+
+
+LETTERS = [
+    ("A", 47, "Fist, palm forward; the thumb stands straight up beside the index finger", sign_A),
+    ("B", 40, "Four fingers straight up and together, palm forward; the thumb folded across the palm", sign_B),
+    ("C", 61, "Seen from the side: curved fingers above, the thumb curved below, a C open to the right", sign_C),
+    ("D", 44, "Index straight up; middle, ring and little finger curve down to the thumb tip, a circle below the index", sign_D),
+    ("E", 40, "Fingers bent at the middle joints, tips curled down onto the thumb tucked across the palm", sign_E),
+    ("F", 46, "Index tip and thumb tip touch in a circle; middle, ring and little finger up and a little apart", sign_F),
+    ("G", 55, "Hand on its side, back to the viewer: index points right, the thumb parallel above it", sign_G),
+    ("H", 56, "Hand on its side, back to the viewer: index and middle finger together point right", sign_H),
+    ("I", 42, "Little finger straight up; the other fingers curled, the thumb across them", sign_I),
+    ("J", 58, "The I hand; the little finger's starting place dashed and the J it traces as an arrow below", sign_J),
+    ("K", 48, "Index up, middle finger forward and up in a V, the thumb tip between them", sign_K),
+    ("L", 52, "Index straight up, thumb straight out to the right at a right angle", sign_L),
+    ("M", 44, "Index, middle and ring finger folded over the thumb, its tip showing by the little finger", sign_M),
+    ("N", 43, "Index and middle finger folded over the thumb, its tip showing by the ring finger", sign_N),
+    ("O", 50, "Seen from the side: all fingertips meet the thumb tip in a round O", sign_O),
+    ("P", 60, "The K hand turned down: index pointing forward and down, middle finger down, thumb between", sign_P),
+    ("Q", 45, "The G hand turned down: index and thumb pointing down, parallel", sign_Q),
+    ("R", 39, "Index and middle finger straight up and crossed, the index in front", sign_R),
+    ("S", 44, "Fist, palm forward; the thumb across the front of the curled fingers", sign_S),
+    ("T", 43, "Fist; the thumb tip pushed up between the index and middle finger", sign_T),
+    ("U", 41, "Index and middle finger straight up and together", sign_U),
+    ("V", 45, "Index and middle finger straight up and apart, palm forward", sign_V),
+    ("W", 49, "Index, middle and ring finger up and apart; the thumb holds the little finger down", sign_W),
+    ("X", 44, "Index raised and bent into a hook; the other fingers curled, the thumb over them", sign_X),
+    ("Y", 57, "Thumb and little finger stretched out wide, the other fingers curled", sign_Y),
+    ("Z", 55, "Index pointing up; the Z-shaped arrow beside it is the path it traces", sign_Z),
+]
+
+DIGITS = [
+    ("0", 56, "Digit 0: fingers and thumb meet in a closed, narrow oval, seen from the side", sign_0),
+    ("1", 40, "Digit 1: index straight up, back of the hand to the viewer", sign_1),
+    ("2", 45, "Digit 2: index and middle finger up and apart, back of the hand to the viewer", sign_2),
+    ("3", 52, "Digit 3: thumb, index and middle finger out and apart, back of the hand to the viewer", sign_3),
+    ("4", 48, "Digit 4: four fingers up and apart, the thumb folded across the palm", sign_4),
+    ("5", 57, "Digit 5: all five fingers spread, palm forward", sign_5),
+    ("6", 49, "Digit 6: thumb tip touches the little fingertip; index, middle and ring finger up", sign_6),
+    ("7", 49, "Digit 7: thumb tip touches the ring fingertip; index, middle and little finger up", sign_7),
+    ("8", 49, "Digit 8: thumb tip touches the middle fingertip; index, ring and little finger up", sign_8),
+    ("9", 49, "Digit 9: thumb tip touches the index fingertip; the other three fingers up and close", sign_9),
+]
