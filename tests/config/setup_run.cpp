@@ -1,0 +1,76 @@
+#include "config/setup_run.h"
+
+#include <stdlib.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "config/config_state.h"
+#include "dictionary/dictionary_table.h"
+#include "platform/console.h"
+#include "platform/platform.h"
+#include "shell/shell_state.h"
+
+namespace configtest {
+
+void ConfigTest::SetUp() {
+    previous_ = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "palmora-config-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    std::filesystem::current_path(dir_);
+}
+
+void ConfigTest::TearDown() {
+    std::filesystem::current_path(previous_);
+    std::filesystem::remove_all(dir_);
+}
+
+headless::RunResult runBody(const Run& run, const std::function<void()>& body) {
+    headless::Options options;
+    options.keys = run.keys;
+    options.adapter = run.adapter;
+    return headless::runScripted(options, [&](platform::Host&) {
+        config::resetConfig();
+        dictionary::resetDictionary();
+        shell::resetShell();
+        config::setDefaultSettings();
+        if (run.prepare) run.prepare(config::settings());
+        shell::state().startupCursorShape = platform::getCursorShape();
+        body();
+        return 0;
+    });
+}
+
+std::string cells(const headless::Snapshot& snapshot, int row, int first, int last) {
+    std::string text;
+    for (int column = first; column <= last; ++column)
+        text += static_cast<char>(snapshot.model.text.at(column, row).ch);
+    return text;
+}
+
+bool spanHasAttr(const headless::Snapshot& snapshot, int column, int row, int length,
+                 std::uint8_t attr) {
+    for (int c = column; c < column + length; ++c)
+        if (snapshot.model.text.at(c, row).attr != attr) return false;
+    return true;
+}
+
+std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << file;
+}
+
+std::vector<std::uint8_t> recordBytes() {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(&config::settings());
+    return {p, p + sizeof(config::Settings)};
+}
+
+}  // namespace configtest
