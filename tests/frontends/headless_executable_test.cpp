@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/headless/command_line.h"
 #include "frontends/headless_test_support.h"
 
 extern char** environ;
@@ -83,6 +84,29 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{{"--keys", "."}, "cannot read key script ."},
                     BadArguments{{"--keys", "bad.keys"}, "line 2: unknown key \"F11\""},
                     BadArguments{{"--dump", "bad.keys/shots"}, "bad.keys/shots"}));
+
+TEST(HeadlessCommandLine, SplitsRunnerOptionsFromTheProgramsArguments) {
+    using headless::parseCommandLine;
+    auto line = parseCommandLine({"--keys", "-", "--adapter", "ega", "--clock", "-86400", "--dump", "d",
+                                  "--trace", "t", "--", "-5", "--keys"});
+    EXPECT_EQ(line.keysFile, "-");
+    EXPECT_EQ(line.options.adapter, 3);
+    EXPECT_EQ(line.options.clock, -86400);
+    EXPECT_EQ(line.options.dumpDir, std::filesystem::path("d"));
+    EXPECT_EQ(line.options.traceFile, std::filesystem::path("t"));
+    EXPECT_EQ(line.programArgs, (std::vector<std::string>{"-5", "--keys"}));
+
+    // The first argument that is not an option starts the program's own.
+    line = parseCommandLine({"--adapter", "none", "7", "--adapter", "cga"});
+    EXPECT_EQ(line.options.adapter, -2);
+    EXPECT_EQ(line.programArgs, (std::vector<std::string>{"7", "--adapter", "cga"}));
+
+    line = parseCommandLine({});
+    EXPECT_FALSE(line.keysFile);
+    EXPECT_EQ(line.options.adapter, 9);
+    EXPECT_EQ(line.options.clock, 0);
+    EXPECT_TRUE(line.programArgs.empty());
+}
 
 // The start-of-run files of a user who has saved the default settings and has an
 // empty dictionary, so that the program goes straight to its main menu.
