@@ -13,6 +13,7 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
 from kit import strokes  # noqa: E402
@@ -29,36 +30,36 @@ BLANKS = [(1, 28, "Codes without a glyph point here: nothing drawn, the pen move
           (254, 14, "Nothing drawn")]
 
 # Left-hand glyphs are the right-hand drawings mirrored about their own centre line.
-# These glyphs are changed after mirroring; each entry says why and how.
-#   'keep': parts listed by name are not mirrored but moved across with the hand, so
-#           that a mark which must read the same way for both hands does.
+# Every left-hand glyph that differs from its mirrored capital is listed here with the
+# reason; the font tests hold the same list. A part marked `reads` in signs.py (a mark
+# that must read the same way for both hands) moves across with the hand unreflected.
 RETOUCHES = {
-    "z": ("keep", "the Z-shaped arrow reads as the letter Z for either hand"),
+    "z": "its Z-shaped arrow is not reflected, so that it reads as a Z for either hand",
 }
 
 
-def mirror_records(recs, xmin, xmax):
-    return [(op, xmin + xmax - x, y) if op in "md" and i < len(recs) - 1 else (op, x, y)
-            for i, (op, x, y) in enumerate(recs)]
-
-
 def place(paths, width, left):
-    """Shift a drawing so that it sits centred between left and width - 5."""
+    """Shift a drawing so that it sits centred between left and width - 5; a drawing
+    that may start at x = 0 (J, whose movement mark reaches out to the left) starts there."""
     xs = [x for pl in paths for x, _ in pl]
     ys = [y for pl in paths for _, y in pl]
     span = max(xs) - min(xs)
     room = (width - 5) - left
     if span > room:
         raise SystemExit(f"drawing {span} units wide does not fit width {width}")
-    dx = left + (room - span) // 2 - min(xs)
+    dx = left + (0 if left == 0 else (room - span) // 2) - min(xs)
     return [[(x + dx, y) for x, y in pl] for pl in paths], (min(ys), max(ys))
 
 
-def build_glyph(fn, width, left=1, keep=()):
+def build_glyph(fn, width, left=1):
+    """Pen paths of a sign placed in its box: (hand paths, paths that keep their reading
+    direction in the mirrored glyph)."""
     parts = fn()
-    paths = strokes(parts)
-    paths, _ = place(paths, width, left)
-    return paths
+    keep = [p for p in parts if getattr(p, "reads", False)]
+    hand = [p for p in parts if not getattr(p, "reads", False)]
+    hand_paths, keep_paths = strokes(hand), strokes(keep) if keep else []
+    placed, _ = place(hand_paths + keep_paths, width, left)
+    return placed[:len(hand_paths)], placed[len(hand_paths):]
 
 
 def as_records(paths, width):
@@ -70,26 +71,38 @@ def as_records(paths, width):
     return out
 
 
-def mirrored(paths, width):
-    xs = [x for pl in paths for x, _ in pl]
+def mirrored(hand, keep):
+    """The left hand: reflected about the drawing's own centre line. Marks that must
+    read the same way for both hands move across without being reflected."""
+    xs = [x for pl in hand + keep for x, _ in pl]
     a = min(xs) + max(xs)
-    return [[(a - x, y) for x, y in pl] for pl in paths]
+    out = [[(a - x, y) for x, y in pl] for pl in hand]
+    if keep:
+        kx = [x for pl in keep for x, _ in pl]
+        dx = a - max(kx) - min(kx)
+        out += [[(x + dx, y) for x, y in pl] for pl in keep]
+    return out
 
 
 def glyphs():
     """(code char, width, comment, records) for every hand glyph, in source order."""
     out = []
+    built = {}
     for ch, width, how, fn in LETTERS:
-        left = 0 if ch == "J" else 1
-        paths = build_glyph(fn, width, left)
-        out.append((ch, width, "Right hand: " + how, as_records(paths, width)))
+        built[ch] = build_glyph(fn, width, 0 if ch == "J" else 1)
+        hand, keep = built[ch]
+        out.append((ch, width, "Right hand: " + how, as_records(hand + keep, width)))
     for ch, width, how, fn in LETTERS:
-        left = 0 if ch == "J" else 1
-        paths = build_glyph(fn, width, left)
-        out.append((ch.lower(), width, "Left hand, mirrored: " + how, as_records(mirrored(paths, width), width)))
+        hand, keep = built[ch]
+        low = ch.lower()
+        if keep and low not in RETOUCHES:
+            raise SystemExit(f"{low} keeps marks unmirrored but is not listed in RETOUCHES")
+        note = f" ({RETOUCHES[low]})" if low in RETOUCHES else ""
+        out.append((low, width, "Left hand, mirrored" + note + ": " + how,
+                    as_records(mirrored(hand, keep), width)))
     for ch, width, how, fn in DIGITS:
-        paths = build_glyph(fn, width, 1)
-        out.append((ch, width, how, as_records(paths, width)))
+        hand, keep = build_glyph(fn, width, 1)
+        out.append((ch, width, how, as_records(hand + keep, width)))
     return out
 
 

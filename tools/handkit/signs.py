@@ -284,8 +284,9 @@ def sign_Y():
 def sign_Z():
     pm = front()
     zpath = [(2, 42), (13, 42), (2, 31), (13, 31)]
-    return [pm, up(pm, "index", top=40), *fist(("little", "ring", "middle")), thumb_over(8, pm=pm),
-            mark([zpath] + arrow_head(zpath[-1], zpath[-2], 3))]
+    arrow = mark([zpath] + arrow_head(zpath[-1], zpath[-2], 3))
+    arrow.reads = True
+    return [pm, up(pm, "index", top=40), *fist(("little", "ring", "middle")), thumb_over(8, pm=pm), arrow]
 
 
 # ------------------------------------------------------------------ digits
