@@ -244,7 +244,7 @@ def sign_T():
     pm = front()
     fingers = fist(("little", "ring", "middle"))
     index = curled(I, 26, 17, z=Z_THUMB + 1)
-    thumb = blob([(19, 3), (25, 9), (25, 17), (21, 29), (19, 31), (16, 30), (15, 28), (18, 14), (17, 8)],
+    thumb = blob([(19, 3), (25, 9), (25, 17), (22, 31), (20, 33), (17, 33), (15.5, 31), (18, 14), (17, 8)],
                  Z_THUMB, skip={8}, merge=[pm])
     return [pm, *fingers, index, thumb]
 
@@ -348,7 +348,7 @@ def ring(cx, cy, rx, ry, hx, hy, contact=180):
     a = math.radians(contact)
     c, sn = math.cos(a), math.sin(a)
     seam = [(cx + hx * c, cy + hy * sn), (cx + rx * c, cy + ry * sn)]
-    return [Part(outer, Z_CURL + 2, lines=[seam]), hole(cx, cy, hx, hy, steps=8)]
+    return [Part(outer, Z_CURL + 2, lines=[seam]), hole(cx, cy, hx, hy, steps=10, a0=18)]
 
 
 def touch(pm, bent, others, center, angs=(6, 0, -6), size=(4.5, 4.2), opening=(2.2, 2.0)):
@@ -380,7 +380,7 @@ def sign_9():
     pm = front()
     return [pm, up(pm, "little", 1, 33), up(pm, "ring", 0, 37), up(pm, "middle", 0, 39),
             curled(I, 28, 20), thumb_palm(tip=(18, 14), pm=pm, z=Z_THUMB),
-            *ring(22, 19, 5, 5, 2.2, 2.2, contact=200)]
+            *ring(22, 19, 5.8, 5.5, 3.0, 2.8, contact=200)]
 
 
 LETTERS = [
