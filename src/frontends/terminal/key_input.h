@@ -1,0 +1,23 @@
+#pragma once
+// Terminal input as the PC keyboard's key words. Printable characters, Enter, Esc,
+// Backspace (both 8 and 127), Tab, Shift+Tab, the arrows, Home End PgUp PgDn Ins Del,
+// F1-F10, Ctrl+letter, and Alt+letter or digit (which a terminal sends as Esc and
+// the key); a character of code page 437 beyond ASCII comes with scan code 0, as
+// typed on the PC's numeric pad. A lone Esc is answered at once. Escape sequences
+// the terminal sends for keys the PC does not have are read whole and dropped.
+#include <optional>
+
+#include "platform/host.h"
+
+namespace terminal {
+
+struct KeyEvent {
+    enum class Kind { Nothing, Key, Resize } kind = Kind::Nothing;
+    platform::BiosKey key = 0;
+};
+
+// Waits up to timeoutMs (0: only what has already arrived) for one input and decodes
+// it. Nothing: no input, or input without a PC key. Needs the terminal session.
+KeyEvent readKeyEvent(int timeoutMs);
+
+}  // namespace terminal

@@ -1,0 +1,123 @@
+#include "frontends/terminal/screen_view.h"
+
+#include <curses.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frontends/terminal/picture_fit.h"
+#include "platform/cp437.h"
+
+namespace terminal {
+
+int cursorVisibility(std::uint16_t shape) {
+    if (shape & 0x2000) return 0;
+    const int start = (shape >> 8) & 0x1F, end = shape & 0x1F;
+    if (start > end) return 0;
+    return end - start >= 4 ? 2 : 1;
+}
+
+void ScreenView::invalidate() {
+    showing_ = Showing::Nothing;
+    clearok(curscr, TRUE);
+}
+
+void ScreenView::show(const platform::PcModel& model) {
+    int rows = 0, columns = 0;
+    getmaxyx(stdscr, rows, columns);
+    const Showing want = !largeEnough(columns, rows) ? Showing::Notice
+                         : model.graphics.active     ? Showing::Graphics
+                                                     : Showing::Text;
+    if (want != showing_ || columns != columns_ || rows != rows_) {
+        erase();
+        showing_ = want;
+        columns_ = columns;
+        rows_ = rows;
+    }
+    switch (want) {
+    case Showing::Text: showText(model.text, columns, rows); break;
+    case Showing::Graphics: showGraphics(model.graphics, columns, rows); break;
+    default: showNotice(columns, rows); break;
+    }
+    refresh();
+}
+
+void ScreenView::setCursor(int visibility) {
+    if (visibility == cursorVisibility_) return;
+    // A terminal that cannot show a block cursor shows its normal one.
+    if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
+    cursorVisibility_ = visibility;
+}
+
+void ScreenView::showText(const platform::TextScreen& text, int columns, int rows) {
+    const CellRect at = placeTextScreen(columns, rows);
+    for (int row = 1; row <= platform::kTextRows; ++row) {
+        for (int column = 1; column <= platform::kTextColumns; ++column) {
+            const platform::TextCell& cell = text.at(column, row);
+            painter_.put(at.top + row - 1, at.left + column - 1, platform::cp437ToUnicode(cell.ch),
+                         cell.attr & 0x0F, (cell.attr >> 4) & 0x07, (cell.attr & 0x80) != 0);
+        }
+    }
+    const int visibility = cursorVisibility(text.cursorShape);
+    const int x = std::clamp(text.cursorX, 1, platform::kTextColumns);
+    const int y = std::clamp(text.cursorY, 1, platform::kTextRows);
+    move(at.top + y - 1, at.left + x - 1);
+    setCursor(visibility);
+}
+
+void ScreenView::showGraphics(const platform::GraphicsScreen& graphics, int columns, int rows) {
+    const CellRect at = fitPicture(columns, rows);
+    const std::vector<SymbolCell>& cells = graphics_.render(graphics, at.columns, at.rows, painter_.unicode());
+    for (int r = 0; r < at.rows; ++r)
+        for (int c = 0; c < at.columns; ++c) {
+            const SymbolCell& cell = cells[static_cast<std::size_t>(r) * at.columns + c];
+            painter_.put(at.top + r, at.left + c, cell.ch, cell.fg, cell.bg);
+        }
+    setCursor(0);
+}
+
+namespace {
+
+// Words laid out in lines of at most width characters; a word longer than a line is cut.
+std::vector<std::string> wrap(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t end = text.find(' ', i);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(i, end - i);
+        i = end + 1;
+        while (static_cast<int>(word.size()) > width) {
+            if (!line.empty()) lines.push_back(std::exchange(line, {}));
+            lines.push_back(word.substr(0, width));
+            word.erase(0, width);
+        }
+        if (word.empty()) continue;
+        if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width)
+            lines.push_back(std::exchange(line, {}));
+        line += (line.empty() ? "" : " ") + word;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+void ScreenView::showNotice(int columns, int rows) {
+    setCursor(0);
+    if (columns <= 0 || rows <= 0) return;
+    const std::string text = "Palmora needs a terminal of at least " + std::to_string(kMinColumns) + " x " +
+                             std::to_string(kMinRows) + " characters; this one is " + std::to_string(columns) +
+                             " x " + std::to_string(rows) + ". Please make it larger.";
+    const std::vector<std::string> lines = wrap(text, columns);
+    const int top = std::max(0, (rows - static_cast<int>(lines.size())) / 2);
+    for (int i = 0; i < static_cast<int>(lines.size()) && top + i < rows; ++i) {
+        const int left = (columns - static_cast<int>(lines[i].size())) / 2;
+        painter_.putText(top + i, left, lines[i], 15, 0);
+    }
+}
+
+}  // namespace terminal

@@ -1,0 +1,171 @@
+// Layout of the terminal screen and the graphics picture as terminal symbols.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+#include "frontends/terminal/cell_painter.h"
+#include "frontends/terminal/graphics_cells.h"
+#include "frontends/terminal/picture_fit.h"
+#include "frontends/terminal/picture_reduction.h"
+#include "frontends/terminal/screen_view.h"
+
+namespace terminal {
+namespace {
+
+platform::GraphicsScreen blankScreen(int width, int height) {
+    platform::GraphicsScreen s;
+    s.active = true;
+    s.width = width;
+    s.height = height;
+    s.colorCount = 16;
+    s.pixels.assign(static_cast<std::size_t>(width) * height, 0);
+    for (int n = 0; n < 16; ++n) s.palette[n] = platform::standardColor(n);
+    return s;
+}
+
+void setPixel(platform::GraphicsScreen& s, int x, int y, std::uint8_t color) {
+    s.pixels[static_cast<std::size_t>(y) * s.width + x] = color;
+}
+
+TEST(TerminalLayout, PictureKeepsFourToThreeAndIsCentred) {
+    struct Case {
+        int columns, rows;
+        CellRect expected;
+    };
+    const Case cases[] = {
+        {100, 30, {10, 0, 80, 30}},   // wide terminal: height decides
+        {80, 25, {6, 0, 67, 25}},     // the smallest terminal accepted
+        {80, 60, {0, 15, 80, 30}},    // tall terminal: width decides
+        {240, 90, {0, 0, 240, 90}},
+        {0, 0, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitPicture(c.columns, c.rows), c.expected) << c.columns << " x " << c.rows;
+}
+
+TEST(TerminalLayout, TextScreenCentredAndSizeLimit) {
+    EXPECT_EQ(placeTextScreen(100, 30), (CellRect{10, 2, 80, 25}));
+    EXPECT_EQ(placeTextScreen(80, 25), (CellRect{0, 0, 80, 25}));
+    EXPECT_EQ(placeTextScreen(60, 20), (CellRect{0, 0, 80, 25}));
+    EXPECT_TRUE(largeEnough(80, 25));
+    EXPECT_FALSE(largeEnough(79, 25));
+    EXPECT_FALSE(largeEnough(80, 24));
+}
+
+TEST(TerminalLayout, CursorShownOrHiddenByItsShape) {
+    EXPECT_EQ(cursorVisibility(0x0607), 1);   // the normal underline
+    EXPECT_EQ(cursorVisibility(0x0007), 2);   // a full block
+    EXPECT_EQ(cursorVisibility(0x2000), 0);   // the hidden shape
+    EXPECT_EQ(cursorVisibility(0x2607), 0);   // hidden bit on a normal shape
+    EXPECT_EQ(cursorVisibility(0x0706), 0);   // start line below the end line
+}
+
+TEST(PictureReduction, OnePixelLinesSurviveAnyReduction) {
+    platform::GraphicsScreen s = blankScreen(640, 480);
+    for (int x = 0; x < 640; ++x) setPixel(s, x, 241, 14);
+    for (int y = 0; y < 480; ++y) setPixel(s, 3, y, 10);
+    // The smallest terminal's picture: 67 x 25 cells of 2 x 3 dots.
+    const int wide = 134, high = 75;
+    const std::vector<std::uint8_t> dots = reducePicture(s, wide, high);
+    ASSERT_EQ(dots.size(), static_cast<std::size_t>(wide * high));
+    const int lineRow = 241 * high / 480, lineColumn = 3 * wide / 640;
+    for (int y = 0; y < high; ++y)
+        for (int x = 0; x < wide; ++x) {
+            const std::uint8_t d = dots[y * wide + x];
+            if (x == lineColumn)
+                EXPECT_EQ(d, 10) << x << "," << y;   // wins over the crossing: more of its pixels
+            else if (y == lineRow)
+                EXPECT_EQ(d, 14) << x << "," << y;
+            else
+                EXPECT_EQ(d, 0) << x << "," << y;
+        }
+}
+
+TEST(PictureReduction, MostCommonLitColourWinsAndBackgroundNeverOutvotesIt) {
+    platform::GraphicsScreen s = blankScreen(4, 4);
+    setPixel(s, 0, 0, 2);
+    setPixel(s, 1, 0, 2);
+    setPixel(s, 0, 1, 5);   // top left 2 x 2: two of colour 2, one of 5, one blank
+    setPixel(s, 3, 3, 9);   // bottom right 2 x 2: one lit pixel among three blank
+    EXPECT_EQ(reducePicture(s, 2, 2), (std::vector<std::uint8_t>{2, 0, 0, 9}));
+}
+
+TEST(PictureReduction, FinerGridTakesNearestPixelAndBadSizesGiveNothing) {
+    platform::GraphicsScreen s = blankScreen(2, 1);
+    setPixel(s, 1, 0, 4);
+    EXPECT_EQ(reducePicture(s, 4, 2), (std::vector<std::uint8_t>{0, 0, 4, 4, 0, 0, 4, 4}));
+    EXPECT_TRUE(reducePicture(s, 0, 3).empty());
+    EXPECT_TRUE(reducePicture(platform::GraphicsScreen{}, 4, 4).empty());
+    s.pixels.resize(1);   // fewer pixels than the size says
+    EXPECT_TRUE(reducePicture(s, 4, 2).empty());
+}
+
+// The six dots of a sextant-style symbol (bit 0 top left, 1 top right, 2 middle left
+// ... 5 bottom right), or -1 for a character that is not one.
+int sextantBits(char32_t ch) {
+    if (ch == U' ') return 0;
+    if (ch == U'\u258C') return 21;
+    if (ch == U'\u2590') return 42;
+    if (ch == U'\u2588') return 63;
+    if (ch < 0x1FB00 || ch > 0x1FB3B) return -1;
+    // The sextant block leaves out the four patterns that exist as blocks already.
+    int bits = static_cast<int>(ch - 0x1FB00) + 1;
+    if (bits >= 21) ++bits;
+    if (bits >= 42) ++bits;
+    return bits;
+}
+
+TEST(GraphicsCells, SymbolsReproduceEveryDotOfTheReducedPicture) {
+    // One pixel a dot, two colours a cell, in a pattern that visits many of the 64 shapes.
+    const int columns = 16, rows = 4;
+    platform::GraphicsScreen s = blankScreen(columns * 2, rows * 3);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int cell = (y / 3) * columns + x / 2;
+            if ((seed >> 16) & 1) setPixel(s, x, y, static_cast<std::uint8_t>(1 + cell % 15));
+        }
+    s.palette[0] = platform::standardColor(1);   // a blue background, as after setbkcolor(1)
+
+    GraphicsCells converter;
+    const std::vector<SymbolCell>& cells = converter.render(s, columns, rows, true);
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(columns * rows));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const SymbolCell& cell = cells[r * columns + c];
+            const int bits = sextantBits(cell.ch);
+            ASSERT_GE(bits, 0) << "cell " << c << "," << r << " U+" << std::hex << static_cast<int>(cell.ch);
+            for (int dot = 0; dot < 6; ++dot) {
+                const std::uint8_t pixel = s.pixel(c * 2 + dot % 2, r * 3 + dot / 2);
+                const int shown = (bits >> dot & 1) ? cell.fg : cell.bg;
+                EXPECT_EQ(shown, pixel == 0 ? 1 : pixel) << "cell " << c << "," << r << " dot " << dot;
+            }
+        }
+}
+
+TEST(GraphicsCells, ThinLineOfAVgaScreenShowsInTheSmallestTerminal) {
+    platform::GraphicsScreen s = blankScreen(640, 480);
+    for (int x = 0; x < 640; ++x) setPixel(s, x, 300, 14);
+    GraphicsCells converter;
+    const std::vector<SymbolCell>& cells = converter.render(s, 67, 25, true);
+    const int lineRow = 300 * 25 / 480;
+    for (int r = 0; r < 25; ++r)
+        for (int c = 0; c < 67; ++c) {
+            const SymbolCell& cell = cells[r * 67 + c];
+            const bool lit = sextantBits(cell.ch) != 0 && (cell.fg == 14 || cell.bg == 14);
+            EXPECT_EQ(lit, r == lineRow) << c << "," << r;
+        }
+}
+
+TEST(CellPainter, ColoursAndLookAlikes) {
+    for (int n = 0; n < 16; ++n) EXPECT_EQ(nearestStandardColor(platform::standardColor(n)), n);
+    EXPECT_EQ(nearestStandardColor({160, 90, 10}), 6);   // near brown
+    const std::pair<char32_t, char> lookAlikes[] = {
+        {U'A', 'A'}, {U'\u2500', '-'}, {U'\u2551', '|'}, {U'\u2554', '+'}, {U'\u2588', '#'}, {U'\u00E9', '?'}};
+    for (const auto& [ch, ascii] : lookAlikes) EXPECT_EQ(asciiLookAlike(ch), ascii) << static_cast<int>(ch);
+}
+
+}  // namespace
+}  // namespace terminal

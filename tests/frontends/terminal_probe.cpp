@@ -1,0 +1,104 @@
+// A small program run through the terminal Host, for the tmux tests and for looking
+// at the output by eye. Its first argument picks what it does:
+//   keys      shows the count and BIOS key word of the last key typed; q ends it
+//   delay     waits 1.5 s, then says whether a key was typed meanwhile and echoes keys
+//   graphics  a VGA 640x480 picture of one-pixel lines (a white frame, light green
+//             diagonal and cross) and a yellow ring of single points; after a key the
+//             same on CGA 320x200 (yellow frame, light green lines, light red ring);
+//             then text again until a key
+//   fatal     writes a message on the text screen and ends with code 1
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "frontends/terminal/terminal_run.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+#include "platform/program_exit.h"
+
+namespace {
+
+void echoKeys() {
+    for (int n = 1;; ++n) {
+        const platform::BiosKey key = platform::bioskey(0);
+        platform::gotoxy(1, 3);
+        platform::cprintf("key %d: %04X", n, key);
+        platform::clreol();
+        if ((key & 0xFF) == 'q') platform::endProgram(0);
+    }
+}
+
+void drawPicture(int driver, int mode) {
+    platform::registerbgidriver(driver == platform::CGA ? platform::DriverImage::Cga : platform::DriverImage::EgaVga);
+    platform::initgraph(&driver, &mode, "");
+    if (const int error = platform::graphresult()) {
+        platform::cprintf("graphics error %d\r\n", error);
+        platform::bioskey(0);
+        return;
+    }
+    const int w = platform::getmaxx(), h = platform::getmaxy();
+    const bool cga = driver == platform::CGA;
+    platform::setcolor(cga ? 3 : 15);
+    platform::line(0, 0, w, 0);
+    platform::line(w, 0, w, h);
+    platform::line(w, h, 0, h);
+    platform::line(0, h, 0, 0);
+    platform::setcolor(cga ? 1 : 10);
+    platform::line(0, 0, w, h);
+    platform::line(0, h / 2, w, h / 2);
+    platform::line(w / 2, 0, w / 2, h);
+    const int color = cga ? 2 : 14;
+    for (int i = 0; i < 360; i += 3) {
+        const double a = i * 3.14159265358979 / 180.0;
+        // A round ring on a 4:3 screen: a third of the height across, whatever the pixels' shape.
+        platform::putpixel(w / 2 + static_cast<int>(std::lround(w / 4.0 * std::cos(a))),
+                           h / 2 + static_cast<int>(std::lround(h / 3.0 * std::sin(a))), color);
+    }
+    platform::bioskey(0);
+    platform::closegraph();
+}
+
+void run(const char* what) {
+    platform::clrscr();
+    platform::cprintf("probe %s\r\n", what);
+    if (std::strcmp(what, "keys") == 0) {
+        echoKeys();
+    } else if (std::strcmp(what, "delay") == 0) {
+        platform::delay(1500);
+        platform::cprintf("typed during delay: %s\r\n", platform::kbhit() ? "yes" : "no");
+        echoKeys();
+    } else if (std::strcmp(what, "graphics") == 0) {
+        drawPicture(platform::VGA, 2);
+        drawPicture(platform::CGA, 0);
+        platform::cputs("back in text\r\n");
+        platform::bioskey(0);
+    } else if (std::strcmp(what, "fatal") == 0) {
+        platform::textcolor(12);
+        platform::cputs("The probe failed on purpose.\r\n");
+        platform::endProgram(1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: terminal_probe keys|delay|graphics|fatal\n");
+        return 2;
+    }
+    std::setlocale(LC_ALL, "");
+    const std::string what = argv[1];
+    return terminal::runInTerminal([&](platform::Host& host) {
+        platform::setHost(&host);
+        platform::resetPlatform();
+        try {
+            run(what.c_str());
+        } catch (const platform::ProgramExit& e) {
+            return e.code;
+        }
+        return 0;
+    });
+}

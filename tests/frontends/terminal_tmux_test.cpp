@@ -1,0 +1,352 @@
+// palmora and a probe program run in a real terminal: a private tmux server, keys
+// sent with send-keys, the screen read back with capture-pane.
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string shellQuote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// Runs a command, returns its standard output.
+std::string capture(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buffer;
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    pclose(pipe);
+    return out;
+}
+
+// One private tmux server with one pane running an interactive shell in a fresh
+// temporary directory.
+class Terminal {
+public:
+    Terminal(int columns, int rows) {
+        static int serial = 0;
+        const std::string id = std::to_string(getpid()) + "-" + std::to_string(++serial);
+        dir_ = fs::temp_directory_path() / ("palmora-terminal-" + id);
+        fs::create_directories(dir_);
+        socket_ = "palmora-test-" + id;
+        std::ofstream(dir_ / "tmux.conf") << "set -g default-terminal tmux-256color\n"
+                                             "set -g status off\n"
+                                             "set -g history-limit 100\n";
+        tmux("-f " + shellQuote((dir_ / "tmux.conf").string()) + " new-session -d -s t -x " +
+             std::to_string(columns) + " -y " + std::to_string(rows) + " -c " + shellQuote(dir_.string()) +
+             " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 " +
+             shellQuote("env PS1='ready> ' bash --norc --noprofile"));
+        waitFor("ready>");
+    }
+    ~Terminal() {
+        tmux("kill-server");
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    const fs::path& dir() const { return dir_; }
+
+    std::string tmux(const std::string& args) const {
+        return capture("tmux -u -L " + socket_ + " " + args + " 2>&1");
+    }
+    void keys(const std::string& args) const { tmux("send-keys -t t " + args); }
+    void type(const std::string& text) const { tmux("send-keys -t t -l " + shellQuote(text)); }
+    void line(const std::string& command) const {
+        type(command);
+        keys("Enter");
+    }
+    std::string screen(bool attributes = false) const {
+        return tmux(std::string("capture-pane -p -t t") + (attributes ? " -e" : ""));
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        std::istringstream in(screen());
+        for (std::string l; std::getline(in, l);) out.push_back(l);
+        return out;
+    }
+    void resize(int columns, int rows) const {
+        tmux("resize-window -t t -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+    }
+
+    // Waits up to ten seconds for the screen to satisfy the test; false and the
+    // screen reported when it never does.
+    bool waitUntil(const std::function<bool(const std::string&)>& test, const std::string& what) const {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        std::string s;
+        while (std::chrono::steady_clock::now() < end) {
+            s = screen();
+            if (test(s)) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        ADD_FAILURE() << "never saw " << what << "; the screen:\n" << s;
+        return false;
+    }
+    bool waitFor(const std::string& text) const {
+        return waitUntil([&](const std::string& s) { return s.find(text) != std::string::npos; }, "\"" + text + "\"");
+    }
+    bool waitGone(const std::string& text) const {
+        return waitUntil([&](const std::string& s) { return s.find(text) == std::string::npos; },
+                         "\"" + text + "\" go away");
+    }
+
+    // The process the pane's shell runs in the foreground.
+    pid_t foregroundChild() const {
+        const pid_t shell = static_cast<pid_t>(std::stol(tmux("display-message -p -t t '#{pane_pid}'")));
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string pid, name, state;
+            long parent = 0;
+            if (stat >> pid >> name >> state >> parent && parent == shell) return std::stoi(pid);
+        }
+        return 0;
+    }
+
+private:
+    fs::path dir_;
+    std::string socket_;
+};
+
+// Runs a command in the pane's shell, noting the terminal modes before it.
+void start(const Terminal& t, const std::string& command) {
+    t.line("stty -g > modes.before");
+    t.line(command);
+}
+
+// After the command has ended (the shell's prompt is back on the last line), shows
+// its status and whether the terminal modes are exactly those from before.
+void finish(const Terminal& t) {
+    ASSERT_TRUE(t.waitUntil(
+        [](const std::string& s) {
+            const std::size_t end = s.find_last_not_of('\n');
+            const std::size_t begin = s.rfind('\n', end);
+            return end != std::string::npos && s.substr(begin + 1, end - begin) == "ready>";
+        },
+        "the shell's prompt"));
+    t.line("echo \"status=$?\"; stty -g > modes.after; cmp -s modes.before modes.after && echo modes-restored");
+}
+
+const std::string kPalmora = PALMORA_TERMINAL_EXE;
+const std::string kProbe = TERMINAL_PROBE_EXE;
+const std::string kTitle = "****  P A L M O R A  ****";
+
+// From the first-run notice of an empty directory to the main menu.
+void startToMenu(const Terminal& t) {
+    ASSERT_TRUE(t.waitFor("Optional configuration file not found."));
+    ASSERT_TRUE(t.waitFor("Press any key to start Palmora..."));
+    t.keys("Space");
+    // Without a dictionary in the directory the program says so and waits once more.
+    ASSERT_TRUE(t.waitUntil(
+        [](const std::string& s) {
+            return s.find(kTitle) != std::string::npos || s.find("Press any key to continue.") != std::string::npos;
+        },
+        "the menu or the dictionary notice"));
+    if (t.screen().find(kTitle) == std::string::npos) t.keys("Space");
+    ASSERT_TRUE(t.waitFor(kTitle));
+}
+
+// The SGR escape sequence in force where word begins on the line holding it.
+std::string attributesAt(const std::string& screen, const std::string& word) {
+    std::istringstream in(screen);
+    for (std::string l; std::getline(in, l);) {
+        const std::size_t at = l.find(word);
+        if (at == std::string::npos) continue;
+        const std::size_t esc = l.rfind('\x1b', at);
+        if (esc == std::string::npos) return "";
+        return l.substr(esc, l.find('m', esc) + 1 - esc);
+    }
+    return "no " + word;
+}
+
+TEST(TerminalFrontend, FirstRunMenuBarAndExitLeaveTheTerminalUsable) {
+    Terminal t(100, 30);
+    start(t, kPalmora);
+    startToMenu(t);
+
+    const std::string before = t.screen(true);
+    const std::string barColours = attributesAt(before, "Letters");
+    ASSERT_NE(barColours, attributesAt(before, "Words")) << "the bar should start on Letters";
+    t.keys("Down");
+    ASSERT_TRUE(t.waitUntil([&](const std::string&) { return attributesAt(t.screen(true), "Words") == barColours; },
+                            "the bar on Words"));
+    EXPECT_NE(attributesAt(t.screen(true), "Letters"), barColours);
+
+    t.type("e");
+    finish(t);
+    ASSERT_TRUE(t.waitFor("status=0"));
+    EXPECT_TRUE(t.waitFor("modes-restored"));
+    EXPECT_EQ(t.screen().find(kTitle), std::string::npos) << "the program's screen should be gone";
+    t.line("echo typed-$((6*7))");
+    EXPECT_TRUE(t.waitFor("typed-42"));
+}
+
+TEST(TerminalFrontend, SmallTerminalShowsNoticeAndFollowsResizes) {
+    Terminal t(60, 20);
+    start(t, kPalmora);
+    ASSERT_TRUE(t.waitFor("at least 80 x 25"));
+    EXPECT_TRUE(t.waitFor("this one is 60 x 20"));
+    t.keys("Space");   // unseen screen: a key typed now must not reach the program
+
+    t.resize(100, 30);
+    ASSERT_TRUE(t.waitFor("Press any key to start Palmora..."));
+    EXPECT_EQ(t.screen().find("at least 80 x 25"), std::string::npos);
+
+    t.resize(79, 25);
+    ASSERT_TRUE(t.waitFor("this one is 79 x 25"));
+    t.resize(80, 25);
+    ASSERT_TRUE(t.waitFor("Press any key to start Palmora..."));
+    startToMenu(t);
+    t.type("e");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+TEST(TerminalFrontend, SignalsEndTheProgramAndRestoreTheTerminal) {
+    struct Case {
+        const char* signal;   // sent with kill, or Ctrl+C typed when empty
+        const char* status;
+    };
+    const Case cases[] = {{"", "status=130"}, {"TERM", "status=143"}, {"HUP", "status=129"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.signal ? c.signal : "Ctrl+C");
+        Terminal t(100, 30);
+        start(t, kPalmora);
+        startToMenu(t);
+        if (*c.signal) {
+            const pid_t pid = t.foregroundChild();
+            ASSERT_GT(pid, 0);
+            ASSERT_EQ(std::system(("kill -" + std::string(c.signal) + " " + std::to_string(pid)).c_str()), 0);
+        } else {
+            t.keys("C-c");
+        }
+        finish(t);
+        EXPECT_TRUE(t.waitFor(c.status));
+        EXPECT_TRUE(t.waitFor("modes-restored"));
+        EXPECT_EQ(t.screen().find(kTitle), std::string::npos);
+    }
+}
+
+TEST(TerminalFrontend, KeysArriveAsPcKeyWords) {
+    struct Case {
+        const char* send;   // send-keys arguments
+        const char* word;
+    };
+    const Case cases[] = {
+        {"a", "1E61"},       {"A", "1E41"},     {"Space", "3920"},  {"Enter", "1C0D"},  {"Escape", "011B"},
+        {"BSpace", "0E08"},  {"C-h", "0E08"},   {"Tab", "0F09"},    {"BTab", "0F00"},   {"Up", "4800"},
+        {"Down", "5000"},    {"Left", "4B00"},  {"Right", "4D00"},  {"Home", "4700"},   {"End", "4F00"},
+        {"PPage", "4900"},   {"NPage", "5100"}, {"IC", "5200"},     {"DC", "5300"},     {"F1", "3B00"},
+        {"F5", "3F00"},      {"F10", "4400"},   {"M-x", "2D00"},    {"M-5", "7C00"},    {"C-a", "1E01"},
+        {"C-s", "1F13"},     {"-l é", "0082"},  {"-l ?", "353F"},
+    };
+    Terminal t(100, 30);
+    start(t, kProbe + " keys");
+    ASSERT_TRUE(t.waitFor("probe keys"));
+    int count = 0;
+    for (const Case& c : cases) {
+        t.keys(c.send);
+        const std::string shown = "key " + std::to_string(++count) + ": ";
+        ASSERT_TRUE(t.waitFor(shown)) << c.send;
+        EXPECT_NE(t.screen().find(shown + c.word), std::string::npos) << c.send << " should give " << c.word;
+    }
+    t.type("q");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+    EXPECT_TRUE(t.waitFor("modes-restored"));
+}
+
+TEST(TerminalFrontend, KeysTypedDuringADelayWaitForTheProgram) {
+    Terminal t(100, 30);
+    start(t, kProbe + " delay");
+    ASSERT_TRUE(t.waitFor("probe delay"));
+    t.type("z");
+    ASSERT_TRUE(t.waitFor("typed during delay: yes"));
+    EXPECT_TRUE(t.waitFor("key 1: 2C7A"));
+    t.type("q");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+TEST(TerminalFrontend, FatalEndLeavesTheProgramsMessageReadable) {
+    Terminal t(100, 30);
+    start(t, kProbe + " fatal");
+    ASSERT_TRUE(t.waitFor("The probe failed on purpose."));
+    finish(t);
+    ASSERT_TRUE(t.waitFor("status=1"));
+    EXPECT_TRUE(t.waitFor("modes-restored"));
+    const std::string s = t.screen();
+    const std::size_t message = s.find("The probe failed on purpose.");
+    ASSERT_NE(message, std::string::npos);
+    EXPECT_LT(message, s.find("status=1")) << "the message comes before the shell continues";
+}
+
+// Cells of a captured line, one string per character.
+std::vector<std::string> cellsOf(const std::string& line) {
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < line.size();) {
+        const unsigned char lead = static_cast<unsigned char>(line[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        cells.push_back(line.substr(i, n));
+        i += n;
+    }
+    return cells;
+}
+
+TEST(TerminalFrontend, GraphicsPictureFillsFourToThreeWithThinLinesVisible) {
+    Terminal t(100, 30);
+    start(t, kProbe + " graphics");
+    // 100 x 30 cells give a picture of 80 x 30 cells from column 10: its one-pixel frame
+    // must show on its first and last row and column, and nothing beside it. The
+    // middle line, pixel row 239 of 480 (99 of 200), is dot row 44 of 90: cell row 14.
+    struct Mode {
+        const char* name;
+        const char* ringColour;   // the SGR of the ring of single points
+    };
+    for (const Mode& mode : {Mode{"VGA", "\x1b[93m"}, Mode{"CGA", "\x1b[91m"}}) {
+        SCOPED_TRACE(mode.name);
+        ASSERT_TRUE(t.waitUntil(
+            [&](const std::string&) {
+                const std::string s = t.screen(true);
+                return s.find(mode.ringColour) != std::string::npos && t.lines().size() >= 30 &&
+                       cellsOf(t.lines()[0]).size() >= 90 && cellsOf(t.lines()[0])[10] != " ";
+            },
+            "the picture"));
+        const std::vector<std::string> l = t.lines();
+        for (int row = 0; row < 30; ++row) {
+            const std::vector<std::string> cells = cellsOf(l[row]);
+            ASSERT_GE(cells.size(), 90u) << "row " << row;
+            for (int c = 0; c < 10; ++c) EXPECT_EQ(cells[c], " ") << "row " << row << " column " << c;
+            EXPECT_NE(cells[10], " ") << "left edge, row " << row;
+            EXPECT_NE(cells[89], " ") << "right edge, row " << row;
+            if (row == 0 || row == 29 || row == 14) {
+                for (int c = 10; c < 90; ++c) EXPECT_NE(cells[c], " ") << "row " << row << " column " << c;
+            }
+        }
+        t.keys("Space");
+    }
+    ASSERT_TRUE(t.waitFor("back in text"));
+    t.keys("Space");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+}  // namespace
