@@ -80,6 +80,16 @@ protected:
         platform::setcolor(15);
     }
 
+    // Clears the screen and draws text left/bottom at (100, 100) in a font and size
+    // step; the lit pixels.
+    static std::vector<std::pair<int, int>> drawAt100(int font, int size, const char* text) {
+        platform::cleardevice();
+        fonts::settextstyle(font, 0, size);
+        fonts::settextjustify(0, 0);
+        fonts::outtextxy(100, 100, text);
+        return litPixels();
+    }
+
     // The set pixels of the screen, as (x, y) pairs in row order.
     static std::vector<std::pair<int, int>> litPixels() {
         const platform::GraphicsScreen& g = platform::pc().graphics;

@@ -18,22 +18,9 @@ std::vector<std::uint8_t> wordFont(const std::string& name, int strokeX = 2) {
 
 class FontTableTest : public FontsTest {
 protected:
-    // Draws "W" left/bottom at (100, 100) in the font, 1:1; the lit pixels.
-    std::vector<std::pair<int, int>> drawW(int font) {
-        platform::cleardevice();
-        fonts::settextstyle(font, 0, 4);
-        fonts::settextjustify(0, 0);
-        fonts::outtextxy(100, 100, "W");
-        return litPixels();
-    }
-    // What the bitmap font at size 1 makes of the same call.
-    std::vector<std::pair<int, int>> bitmapW() {
-        platform::cleardevice();
-        fonts::settextstyle(0, 0, 1);
-        fonts::settextjustify(0, 0);
-        fonts::outtextxy(100, 100, "W");
-        return litPixels();
-    }
+    // "W" in the font 1:1, and what the bitmap font at size 1 makes of it.
+    std::vector<std::pair<int, int>> drawW(int font) { return drawAt100(font, 4, "W"); }
+    std::vector<std::pair<int, int>> bitmapW() { return drawAt100(0, 1, "W"); }
 };
 
 TEST_F(FontTableTest, BuiltInImagesTakeThePlacesOfTheirNamesEveryTime) {

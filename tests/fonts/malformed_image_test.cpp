@@ -46,20 +46,9 @@ protected:
     // or nothing when refused.
     std::vector<std::pair<int, int>> drawAB(const std::vector<std::uint8_t>& image, int& number) {
         fonts::resetFonts();
-        platform::cleardevice();
         number = fonts::registerfarbgifont(image.data(), image.size());
         if (number < 0) return {};
-        fonts::settextstyle(number, 0, 4);
-        fonts::settextjustify(0, 0);
-        fonts::outtextxy(100, 100, "AB");
-        return litPixels();
-    }
-    std::vector<std::pair<int, int>> bitmapAB() {
-        platform::cleardevice();
-        fonts::settextstyle(0, 0, 1);
-        fonts::settextjustify(0, 0);
-        fonts::outtextxy(100, 100, "AB");
-        return litPixels();
+        return drawAt100(number, 4, "AB");
     }
 };
 
@@ -108,7 +97,7 @@ TEST_F(MalformedImageTest, DamagedImagesTable) {
     auto ab = a;
     ab.insert(ab.end(), b.begin(), b.end());
     std::sort(ab.begin(), ab.end(), [](auto p, auto q) { return std::tie(p.second, p.first) < std::tie(q.second, q.first); });
-    const auto bitmap = bitmapAB();
+    const auto bitmap = drawAt100(0, 1, "AB");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         int number = 0;
