@@ -1,15 +1,48 @@
 #include "shell/program.h"
 
+#include "config/config_state.h"
+#include "config/settings.h"
+#include "dictionary/dictionary_table.h"
+#include "fonts/text_drawing.h"
+#include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "shell/command_line.h"
+#include "shell/main_menu.h"
+#include "shell/shell_state.h"
 
 namespace shell {
 
-int runProgram(platform::Host& host, const std::vector<std::string>& /*args*/) {
-    platform::setHost(&host);
+namespace {
+
+// Every module back to its start-of-run state, so that one process can run the
+// program many times.
+void resetAll() {
     platform::resetPlatform();
+    fonts::resetFonts();
+    config::resetConfig();
+    dictionary::resetDictionary();
+    resetShell();
+    // TODO: reset the sign screen's state (signs::resetSigns) once the signs module has it.
+}
+
+[[noreturn]] void startAndRun(const std::vector<std::string>& args) {
+    ShellState& shell = state();
+    shell.lettersPromptOption = lettersPromptOptionFrom(args);
+    config::loadSettings();
+    dictionary::loadDictionary();
+    shell.startupCursorShape = platform::getCursorShape();
+    shell.menuChoice = 0;
+    runMainMenu();
+}
+
+}  // namespace
+
+int runProgram(platform::Host& host, const std::vector<std::string>& args) {
+    platform::setHost(&host);
+    resetAll();
     try {
-        platform::endProgram(0);
+        startAndRun(args);
     } catch (const platform::ProgramExit& e) {
         return e.code;
     }

@@ -1,0 +1,18 @@
+#include "shell/exit_program.h"
+
+#include "platform/console.h"
+#include "platform/program_exit.h"
+#include "shell/shell_state.h"
+
+namespace shell {
+
+void exitProgram() {
+    platform::window(1, 1, 80, 25);
+    platform::setCursorShape(state().startupCursorShape);
+    platform::textcolor(7);
+    platform::textbackground(0);
+    platform::clrscr();
+    platform::endProgram(0);
+}
+
+}  // namespace shell

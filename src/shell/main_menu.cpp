@@ -1,0 +1,108 @@
+#include "shell/main_menu.h"
+
+#include "config/setup_screen.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "shell/exit_program.h"
+#include "shell/help_pages.h"
+#include "shell/key_input.h"
+#include "shell/menu_chooser.h"
+#include "shell/shell_state.h"
+
+namespace shell {
+
+namespace {
+
+struct MainMenuItem {
+    const char* label;
+    int column;
+};
+
+constexpr int kMenuRow = 2;
+constexpr MainMenuItem kMainMenuItems[] = {
+    {"Letters", 2}, {"Words", 12}, {"Textfile", 20}, {"Quiz", 31},
+    {"Dictionary", 38}, {"Setup", 51}, {"Exit", 59}, {"Help-F1", 72},
+};
+
+struct FixedText {
+    int column;
+    int row;
+    const char* text;
+};
+
+constexpr FixedText kMenuTexts[] = {
+    {23, 10, "****  P A L M O R A  ****"},
+    {33, 13, "A fingerspelling tutor for the manual alphabet"},
+    {18, 21, "**  Arrow keys to select, then press <enter>.  **"},
+    {25, 24, "Palmora is free software: see its README and LICENSE"},
+};
+
+enum Choice : std::int16_t {
+    kEscape = 0, kLetters = 1, kWords = 2, kTextfile = 3, kQuiz = 4,
+    kDictionary = 5, kSetup = 6, kExit = 7, kHelp = 8, kHelpKey = kKeyF1,
+};
+
+void drawMainMenu() {
+    platform::window(1, 1, 80, 25);
+    setTextPair();
+    platform::clrscr();
+    for (const FixedText& fixed : kMenuTexts) {
+        platform::gotoxy(fixed.column, fixed.row);
+        platform::cputs(fixed.text);
+    }
+
+    clearMenuItems();
+    for (const MainMenuItem& item : kMainMenuItems) addMenuItem(kMenuRow, item.column, item.label);
+}
+
+// Runs the chosen item to its end; menuChoice is the next pass's start.
+void dispatch() {
+    ShellState& shell = state();
+    switch (shell.menuChoice) {
+    case kEscape:
+        shell.menuChoice = kExit;
+        break;
+    case kLetters:
+        // Letters mode is not built yet: straight back to the menu.
+        break;
+    case kWords:
+        // Words mode is not built yet: straight back to the menu.
+        break;
+    case kTextfile:
+        // Text-file mode is not built yet: straight back to the menu.
+        break;
+    case kQuiz:
+        // Quiz mode is not built yet: straight back to the menu.
+        break;
+    case kDictionary:
+        // The dictionary browser is not built yet: straight back to the menu.
+        break;
+    case kSetup:
+        config::runSetup();
+        shell.menuChoice = kSetup;  // Setup used menuChoice for its own items
+        break;
+    case kExit:
+        exitProgram();
+    case kHelp:
+    case kHelpKey:
+        showHelp();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void runMainMenu() {
+    ShellState& shell = state();
+    for (;;) {
+        drawMainMenu();
+        shell.menuChoice = chooseMenuItem(shell.menuChoice, 1);
+        clearMenuItems();
+        dispatch();
+        platform::restorecrtmode();
+    }
+}
+
+}  // namespace shell
