@@ -86,10 +86,10 @@ TEST_F(ConfigTest, WordsAfterTheFileNameAreUnalignedLowByteFirst) {
     ASSERT_EQ(load().status, 0);
 
     const config::Settings& s = config::settings();
-    EXPECT_EQ(s.handSize, 5);
-    EXPECT_EQ(s.displayMs, 1000);
-    EXPECT_EQ(s.graphDriver, 9);
-    EXPECT_EQ(s.handSide, 1);
+    EXPECT_EQ(+s.handSize, 5);
+    EXPECT_EQ(+s.displayMs, 1000);
+    EXPECT_EQ(+s.graphDriver, 9);
+    EXPECT_EQ(+s.handSide, 1);
     EXPECT_EQ(config::settingsName(s.dictionaryName), "ABCD");
 }
 
@@ -108,9 +108,9 @@ TEST_F(ConfigTest, MissingFileShowsTheNoticeThenTakesTheDefaults) {
     EXPECT_EQ(cells(result.snapshots[1], 9, 1, 80), std::string(80, ' ')) << "cleared after the key";
 
     const config::Settings& s = config::settings();
-    EXPECT_EQ(s.textColor, 14);
-    EXPECT_EQ(s.barBackground, 5);
-    EXPECT_EQ(s.displayMs, 1000);
+    EXPECT_EQ(+s.textColor, 14);
+    EXPECT_EQ(+s.barBackground, 5);
+    EXPECT_EQ(+s.displayMs, 1000);
     EXPECT_EQ(config::settingsName(s.textFileName), "PALMO.TXT");
     EXPECT_EQ(config::settingsName(s.dictionaryName), "PAL1");
     EXPECT_FALSE(fs::exists("palmo.cfg")) << "the file comes only from saving";
@@ -121,7 +121,7 @@ TEST_F(ConfigTest, DirectoryNamedLikeTheFileCountsAsMissing) {
     const auto result = load("x");
     ASSERT_EQ(result.status, 0);
     EXPECT_EQ(cells(result.snapshots[0], 4, 1, 40), "  Optional configuration file not found.");
-    EXPECT_EQ(config::settings().textColor, 14);
+    EXPECT_EQ(+config::settings().textColor, 14);
 }
 
 TEST_F(ConfigTest, DefaultsKeepTheBytesBehindTheNameTerminators) {
@@ -133,16 +133,16 @@ TEST_F(ConfigTest, DefaultsKeepTheBytesBehindTheNameTerminators) {
 
     EXPECT_EQ(std::string(s.textFileName, 13), std::string("PALMO.TXT\0ZZZ", 13));
     EXPECT_EQ(std::string(s.dictionaryName, 5), std::string("PAL1\0", 5));
-    EXPECT_EQ(s.textColor, 14);
-    EXPECT_EQ(s.textBackground, 1);
-    EXPECT_EQ(s.barColor, 15);
-    EXPECT_EQ(s.handColor, 3);
-    EXPECT_EQ(s.handBackground, 0);
-    EXPECT_EQ(s.wordsMode, 1);
-    EXPECT_EQ(s.handSize, 3);
-    EXPECT_EQ(s.graphDriver, 1);
-    EXPECT_EQ(s.graphMode, 0);
-    EXPECT_EQ(s.handSide, 0);
+    EXPECT_EQ(+s.textColor, 14);
+    EXPECT_EQ(+s.textBackground, 1);
+    EXPECT_EQ(+s.barColor, 15);
+    EXPECT_EQ(+s.handColor, 3);
+    EXPECT_EQ(+s.handBackground, 0);
+    EXPECT_EQ(+s.wordsMode, 1);
+    EXPECT_EQ(+s.handSize, 3);
+    EXPECT_EQ(+s.graphDriver, 1);
+    EXPECT_EQ(+s.graphMode, 0);
+    EXPECT_EQ(+s.handSide, 0);
 }
 
 TEST_F(ConfigTest, SavedRecordLoadsBackByteForByte) {

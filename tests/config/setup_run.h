@@ -12,6 +12,8 @@
 #include "config/settings.h"
 #include "frontends/headless/scripted_run.h"
 
+// The settings record is packed, so its words may stand at odd addresses: tests compare
+// a field's value (+s.handSize), never bind a reference to it as EXPECT_EQ would.
 namespace configtest {
 
 inline constexpr std::uint8_t kTextAttr = 0x1E;   // the defaults: yellow on blue

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -136,8 +137,13 @@ TEST_P(SetupItem, EditsItsFieldWithItsPairRefusals) {
     EXPECT_EQ(c.field(config::settings()), c.expected);
 }
 
-auto number(std::int16_t config::Settings::*field) {
-    return [field](const config::Settings& s) { return std::to_string(s.*field); };
+// A signed word of the record by its offset (a member pointer would lose the packing).
+auto number(std::size_t offset) {
+    return [offset](const config::Settings& s) {
+        std::int16_t value;
+        std::memcpy(&value, reinterpret_cast<const char*>(&s) + offset, sizeof value);
+        return std::to_string(value);
+    };
 }
 
 const auto kNoChange = [](config::Settings&) {};
@@ -147,36 +153,36 @@ INSTANTIATE_TEST_SUITE_P(
     Items, SetupItem,
     ::testing::Values(
         // Text colour over blue: blue refused, then green.
-        ItemCase{"TextColour", kNoChange, "Enter Down Enter Down Enter", number(&config::Settings::textColor), "2"},
+        ItemCase{"TextColour", kNoChange, "Enter Down Enter Down Enter", number(offsetof(config::Settings, textColor)), "2"},
         // Text background from blue: magenta (the bar background) refused, then brown.
         ItemCase{"TextBackground", kNoChange, "Down Enter Down Down Down Down Enter Down Enter",
-                 number(&config::Settings::textBackground), "6"},
+                 number(offsetof(config::Settings, textBackground)), "6"},
         // Bar colour from green: magenta (the bar background) refused, then brown.
         ItemCase{"BarColour", kNoChange, "Down Down Enter Down Down Down Enter Down Enter",
-                 number(&config::Settings::barColor), "6"},
+                 number(offsetof(config::Settings, barColor)), "6"},
         // Bar background from cyan: blue (the text background) refused, then black.
         ItemCase{"BarBackground", kNoChange, "Down Down Down Enter Up Up Enter Up Enter",
-                 number(&config::Settings::barBackground), "0"},
+                 number(offsetof(config::Settings, barBackground)), "0"},
         ItemCase{"HandColourOnCga", kNoChange, "Down Down Down Down Enter Down Enter",
-                 number(&config::Settings::handColor), "2"},
+                 number(offsetof(config::Settings, handColor)), "2"},
         // On EGA entry n is colour n: from colour 5, colour 4 (the hand background) refused, then 3.
         ItemCase{"HandColourOnEgaStartsAtColourOne",
                  [](config::Settings& s) { s.graphDriver = 3; s.handBackground = 4; },
-                 "Down Down Down Down Enter Up Enter Up Enter", number(&config::Settings::handColor), "3"},
+                 "Down Down Down Down Enter Up Enter Up Enter", number(offsetof(config::Settings, handColor)), "3"},
         ItemCase{"HandBackgroundOnCgaIsBlack", [](config::Settings& s) { s.handBackground = 4; },
-                 "Down Down Down Down Down Enter x", number(&config::Settings::handBackground), "0"},
+                 "Down Down Down Down Down Enter x", number(offsetof(config::Settings, handBackground)), "0"},
         // Hand background from magenta, the hand colour: refused, then brown.
         ItemCase{"HandBackgroundOnEga", kEga, "Down Down Down Down Down Enter Enter Down Enter",
-                 number(&config::Settings::handBackground), "6"},
+                 number(offsetof(config::Settings, handBackground)), "6"},
         ItemCase{"TextFileName", kNoChange, "Down Down Down Down Down Down Down Enter B . t x t Enter",
                  [](const config::Settings& s) { return config::settingsName(s.textFileName); }, "B.txt"},
         ItemCase{"HandSize", kNoChange, "Down Down Down Down Down Down Down Down Enter 1 1 Enter",
-                 number(&config::Settings::handSize), "11"},
+                 number(offsetof(config::Settings, handSize)), "11"},
         ItemCase{"DisplaySeconds", kNoChange, "Up Up Up Up Enter 2 Enter",
                  [](const config::Settings& s) { return std::to_string(s.displayMs); }, "2000"},
-        ItemCase{"Adapter", kNoChange, "Up Up Up Enter Down Enter", number(&config::Settings::graphDriver), "3"},
-        ItemCase{"HandSide", kNoChange, "Up Up Enter Down Enter", number(&config::Settings::handSide), "1"},
-        ItemCase{"HandSideEsc", kNoChange, "Up Up Enter Down Esc", number(&config::Settings::handSide), "0"},
+        ItemCase{"Adapter", kNoChange, "Up Up Up Enter Down Enter", number(offsetof(config::Settings, graphDriver)), "3"},
+        ItemCase{"HandSide", kNoChange, "Up Up Enter Down Enter", number(offsetof(config::Settings, handSide)), "1"},
+        ItemCase{"HandSideEsc", kNoChange, "Up Up Enter Down Esc", number(offsetof(config::Settings, handSide)), "0"},
         ItemCase{"Dictionary", kNoChange, "Up Enter X Y Z W",
                  [](const config::Settings& s) { return config::settingsName(s.dictionaryName); }, "XYZW"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -198,8 +204,8 @@ TEST_P(WordsItem, SetsTheModeAndTheAdaptersHandSize) {
         s.handSize = 9;
     });
     ASSERT_EQ(result.status, 0);
-    EXPECT_EQ(config::settings().wordsMode, c.wordsMode);
-    EXPECT_EQ(config::settings().handSize, c.handSize);
+    EXPECT_EQ(+config::settings().wordsMode, c.wordsMode);
+    EXPECT_EQ(+config::settings().handSize, c.handSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, WordsItem,
@@ -270,7 +276,7 @@ TEST_P(SaveQuestion, WritesTheFileOnlyOnY) {
     const SaveCase& c = GetParam();
     const auto result = runSetup("Up Up Up Enter Down Enter Esc " + c.answer);   // EGA, so there is a change
     ASSERT_EQ(result.status, 0);
-    ASSERT_EQ(config::settings().graphDriver, 3) << "the change stays in force either way";
+    ASSERT_EQ(+config::settings().graphDriver, 3) << "the change stays in force either way";
     if (c.saves) EXPECT_EQ(readBytes("palmo.cfg"), recordBytes());
     else EXPECT_FALSE(fs::exists("palmo.cfg"));
 }
