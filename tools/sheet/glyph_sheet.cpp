@@ -239,6 +239,37 @@ bool drawChart(const std::vector<std::uint8_t>& image, int font, const ChartOpti
     return true;
 }
 
+bool drawText(const std::vector<std::uint8_t>& image, int font, const std::string& text, int scale,
+              std::string& error) {
+    const fonts::StrokeSection section = sectionOf(image);
+    Extent all;
+    all.add(0, section.descender());
+    all.add(0, section.capital());
+    int advance = 0;
+    for (char c : text) {
+        const auto code = static_cast<std::uint8_t>(c);
+        if (!section.contains(code)) continue;
+        const Extent e = drawingExtent(section, code);
+        if (e.any) {
+            all.add(advance + e.xmin, e.ymin);
+            all.add(advance + e.xmax, e.ymax);
+        }
+        advance += section.width(code);
+        all.add(advance, 0);
+    }
+    const int pad = 4 * scale;
+    const long width = static_cast<long>(all.xmax - all.xmin) * scale + 2 * pad;
+    const long height = static_cast<long>(all.ymax - all.ymin) * scale + 2 * pad;
+    if (!fits(width, height, error)) return false;
+    openCanvas(static_cast<int>(width), static_cast<int>(height), kBlack);
+    fonts::settextstyle(font, 0, 0);
+    fonts::setusercharsize(scale, 1, scale, 1);
+    fonts::settextjustify(fonts::kLeft, fonts::kBottom);
+    platform::setcolor(kWhite);
+    fonts::outtextxy(pad - all.xmin * scale, pad + all.ymax * scale, text.c_str());
+    return true;
+}
+
 bool parseCodeList(const std::string& text, std::vector<std::uint8_t>& codes, std::string& error) {
     // First the characters with their escapes undone, each marked literal or not.
     std::vector<std::pair<int, bool>> items;  // code, is an unescaped '-'

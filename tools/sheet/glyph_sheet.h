@@ -26,6 +26,11 @@ struct ChartOptions {
 bool drawSheet(const std::vector<std::uint8_t>& image, int font, const SheetOptions& options, std::string& error);
 bool drawChart(const std::vector<std::uint8_t>& image, int font, const ChartOptions& options, std::string& error);
 
+// One line of text as the program draws it: left/bottom justified, magnified scale
+// times, in a picture just large enough, with a margin.
+bool drawText(const std::vector<std::uint8_t>& image, int font, const std::string& text, int scale,
+              std::string& error);
+
 // "A-Z0-9" style lists: single characters and ranges X-Y; a '-' first or last stands
 // for itself; \xHH is any code, \\ and \- a backslash and a dash.
 bool parseCodeList(const std::string& text, std::vector<std::uint8_t>& codes, std::string& error);

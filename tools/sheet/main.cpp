@@ -18,7 +18,8 @@ const char kUsage[] =
     "  --columns N         glyphs a row\n"
     "  --mirror-overlay    draw each lower-case letter mirrored back over its capital, in red\n"
     "  --chart CODES       only these glyphs, without guides, for documentation\n"
-    "                      (CODES like A-Z0-9; \\xHH for any code)\n";
+    "                      (CODES like A-Z0-9; \\xHH for any code)\n"
+    "  --text TEXT         one line of text as the program draws it, white on black\n";
 
 bool parseCount(const char* text, int& value) {
     char* end = nullptr;
@@ -36,8 +37,8 @@ int usageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string input, builtin, output, chart;
-    bool haveChart = false;
+    std::string input, builtin, output, chart, text;
+    bool haveChart = false, haveText = false;
     sheet::SheetOptions sheetOptions;
     int scale = 0, columns = 0;
     for (int i = 1; i < argc; ++i) {
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         else if (arg == "--chart" && hasValue) {
             chart = argv[++i];
             haveChart = true;
+        } else if (arg == "--text" && hasValue) {
+            text = argv[++i];
+            haveText = true;
         } else if (arg == "--scale" && hasValue) {
             if (!parseCount(argv[++i], scale)) return usageError("--scale takes a number from 1 to 1000");
         } else if (arg == "--columns" && hasValue) {
@@ -74,7 +78,9 @@ int main(int argc, char** argv) {
     const int font = sheet::registerForDrawing(image, error);
     bool drawn = false;
     if (font > 0) {
-        if (haveChart) {
+        if (haveText) {
+            drawn = sheet::drawText(image, font, text, scale > 0 ? scale : 1, error);
+        } else if (haveChart) {
             sheet::ChartOptions chartOptions;
             chartOptions.scale = scale > 0 ? scale : 1;
             if (columns > 0) chartOptions.columns = columns;
