@@ -176,6 +176,19 @@ TEST_F(ConfigTest, SaveReplacesAnOlderLongerFileAndKeepsItsPermissions) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(ConfigTest, SaveThroughALinkKeepsTheLink) {
+    fs::create_directory("shared");
+    writeBytes("shared/real.cfg", numberedBytes(42));
+    fs::create_symlink("shared/real.cfg", "palmo.cfg");
+    config::resetConfig();
+    config::setDefaultSettings();
+    config::saveSettings();
+
+    EXPECT_TRUE(fs::is_symlink("palmo.cfg"));
+    EXPECT_EQ(readBytes("shared/real.cfg"), recordBytes());
+    EXPECT_EQ(std::distance(fs::directory_iterator("shared"), fs::directory_iterator{}), 1);
+}
+
 // Runs saveSettings expecting the failure path; returns what it wrote on row 2.
 std::string failingSave() {
     platform::resetPc();
