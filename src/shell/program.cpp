@@ -10,6 +10,7 @@
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/shell_state.h"
+#include "signs/sign_screen.h"
 
 namespace shell {
 
@@ -22,8 +23,8 @@ void resetAll() {
     fonts::resetFonts();
     config::resetConfig();
     dictionary::resetDictionary();
+    signs::resetSigns();
     resetShell();
-    // TODO: reset the sign screen's state (signs::resetSigns) once the signs module has it.
 }
 
 [[noreturn]] void startAndRun(const std::vector<std::string>& args) {

@@ -111,6 +111,14 @@ TEST_F(MainMenu, BarComesBackOnTheItemLastUsed) {
     }
 }
 
+TEST_F(MainMenu, EachRunStartsAfreshInTheSameProcess) {
+    const auto first = shelltest::runProgram("Esc Esc", {"5"});
+    ASSERT_EQ(barOn(first.snapshots.back()), "Exit");
+    const auto second = shelltest::runProgram("Enter");
+    EXPECT_EQ(barOn(second.snapshots.front()), "Letters");
+    EXPECT_EQ(shell::state().lettersPromptOption, 0);
+}
+
 TEST_F(MainMenu, EveryPassRedrawsFromAClearedScreen) {
     const auto run = shelltest::runProgram("H x x");
     const auto& back = run.snapshots.back();
