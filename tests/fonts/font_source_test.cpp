@@ -1,6 +1,7 @@
 // The font compiler: the bytes it writes for a source, and the sources it refuses.
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "font_fixtures.h"
 #include "image_source_file.h"
@@ -159,6 +160,34 @@ TEST(FontSource, IncludedFilesHoldOnlyGlyphsAndMayNotLoop) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+// Bounded and deterministic: any text either compiles or is refused with a message,
+// never anything else.
+TEST(FontSource, ArbitraryTextCompilesOrIsRefused) {
+    const char* pieces[] = {"font SANS", "font", "first 1", "count 3", "count 300", "glyph 1 width 5", "glyph",
+                            "'A'", "'", "\"", "\\", "end", "m", "d 1", "s 1 1", "move 63 -64", "draw -65 0",
+                            "data-size 20", "default 2", "include", "# x", "width", "-", "+7", "99999999999",
+                            "description \"a\\\"b\"", "\x1a", "\t", "header-size 0", "version 1 2 3"};
+    std::mt19937 random(7);
+    int compiled = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string text = round % 2 == 0 ? "font SANS\nfirst 1\ncount 3\n" : "";
+        for (int line = static_cast<int>(random() % 12); line > 0; --line) {
+            for (int n = static_cast<int>(random() % 4) + 1; n > 0; --n) {
+                text += random() % 8 == 0 ? std::string(1, static_cast<char>(random() % 256))
+                                          : pieces[random() % std::size(pieces)];
+                text += ' ';
+            }
+            text += '\n';
+        }
+        try {
+            compiled += compileFont(text).size() > 0;
+        } catch (const fontc::SourceError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("fixture.font", 0), 0u) << e.what();
+        }
+    }
+    EXPECT_GT(compiled, 0);
 }
 
 TEST(FontSource, CppSourceHoldsTheImageUnderTheGivenFunction) {
