@@ -111,7 +111,10 @@ int main(int argc, char** argv) {
     }
     if (!depPath.empty()) {
         std::string rule = escapeForMake(!cppPath.empty() ? cppPath : imagePath) + ":";
-        for (const auto& f : font.files) rule += " " + escapeForMake(f.string());
+        for (const auto& f : font.files) {
+            rule += ' ';
+            rule += escapeForMake(f.string());
+        }
         rule += "\n";
         if (!writeFile(depPath, rule.data(), rule.size())) {
             std::fprintf(stderr, "palmora-fontc: cannot write %s\n", depPath.c_str());
