@@ -7,10 +7,14 @@
 //             same on CGA 320x200 (yellow frame, light green lines, light red ring);
 //             then text again until a key
 //   fatal     writes a message on the text screen and ends with code 1
+//   throw     fails with an exception that is not the program's own ending
+//   busy      shows its screen, then computes for a minute without asking for a key
+#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "frontends/terminal/terminal_run.h"
@@ -63,7 +67,7 @@ void drawPicture(int driver, int mode) {
 
 void run(const char* what) {
     platform::clrscr();
-    platform::cprintf("probe %s\r\n", what);
+    platform::cprintf("%s scenario ready\r\n", what);
     if (std::strcmp(what, "keys") == 0) {
         echoKeys();
     } else if (std::strcmp(what, "delay") == 0) {
@@ -75,6 +79,13 @@ void run(const char* what) {
         drawPicture(platform::CGA, 0);
         platform::cputs("back in text\r\n");
         platform::bioskey(0);
+    } else if (std::strcmp(what, "throw") == 0) {
+        throw std::runtime_error("probe exception");
+    } else if (std::strcmp(what, "busy") == 0) {
+        platform::kbhit();   // shows the screen
+        const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (std::chrono::steady_clock::now() < end) {
+        }
     } else if (std::strcmp(what, "fatal") == 0) {
         platform::textcolor(12);
         platform::cputs("The probe failed on purpose.\r\n");
@@ -86,7 +97,7 @@ void run(const char* what) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: terminal_probe keys|delay|graphics|fatal\n");
+        std::fprintf(stderr, "usage: terminal_probe keys|delay|graphics|fatal|throw|busy\n");
         return 2;
     }
     std::setlocale(LC_ALL, "");

@@ -260,7 +260,7 @@ TEST(TerminalFrontend, KeysArriveAsPcKeyWords) {
     };
     Terminal t(100, 30);
     start(t, kProbe + " keys");
-    ASSERT_TRUE(t.waitFor("probe keys"));
+    ASSERT_TRUE(t.waitFor("keys scenario ready"));
     int count = 0;
     for (const Case& c : cases) {
         t.keys(c.send);
@@ -277,7 +277,7 @@ TEST(TerminalFrontend, KeysArriveAsPcKeyWords) {
 TEST(TerminalFrontend, KeysTypedDuringADelayWaitForTheProgram) {
     Terminal t(100, 30);
     start(t, kProbe + " delay");
-    ASSERT_TRUE(t.waitFor("probe delay"));
+    ASSERT_TRUE(t.waitFor("delay scenario ready"));
     t.type("z");
     ASSERT_TRUE(t.waitFor("typed during delay: yes"));
     EXPECT_TRUE(t.waitFor("key 1: 2C7A"));
@@ -286,17 +286,43 @@ TEST(TerminalFrontend, KeysTypedDuringADelayWaitForTheProgram) {
     EXPECT_TRUE(t.waitFor("status=0"));
 }
 
-TEST(TerminalFrontend, FatalEndLeavesTheProgramsMessageReadable) {
+TEST(TerminalFrontend, FailuresEndWithTheirMessageReadableAndTheTerminalRestored) {
+    struct Case {
+        const char* scenario;
+        const char* message;   // where the user reads why it ended
+        const char* status;
+    };
+    const Case cases[] = {
+        {"fatal", "The probe failed on purpose.", "status=1"},      // the text screen, printed
+        {"throw", "palmora: probe exception", "status=1"},          // standard error
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        Terminal t(100, 30);
+        start(t, kProbe + " " + c.scenario);
+        ASSERT_TRUE(t.waitFor(c.message));
+        finish(t);
+        ASSERT_TRUE(t.waitFor(c.status));
+        EXPECT_TRUE(t.waitFor("modes-restored"));
+        const std::string s = t.screen();
+        EXPECT_LT(s.find(c.message), s.find(c.status)) << "the message comes before the shell continues";
+    }
+}
+
+TEST(TerminalFrontend, SecondSignalRestoresABusyProgramsTerminal) {
     Terminal t(100, 30);
-    start(t, kProbe + " fatal");
-    ASSERT_TRUE(t.waitFor("The probe failed on purpose."));
+    start(t, kProbe + " busy");
+    ASSERT_TRUE(t.waitFor("busy scenario ready"));
+    const pid_t pid = t.foregroundChild();
+    ASSERT_GT(pid, 0);
+    // The first is only noted, for a Host call that a busy program does not make.
+    ASSERT_EQ(std::system(("kill -TERM " + std::to_string(pid)).c_str()), 0);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_NE(t.screen().find("busy scenario ready"), std::string::npos);
+    ASSERT_EQ(std::system(("kill -TERM " + std::to_string(pid)).c_str()), 0);
     finish(t);
-    ASSERT_TRUE(t.waitFor("status=1"));
+    EXPECT_TRUE(t.waitFor("status=143"));
     EXPECT_TRUE(t.waitFor("modes-restored"));
-    const std::string s = t.screen();
-    const std::size_t message = s.find("The probe failed on purpose.");
-    ASSERT_NE(message, std::string::npos);
-    EXPECT_LT(message, s.find("status=1")) << "the message comes before the shell continues";
 }
 
 // Cells of a captured line, one string per character.

@@ -20,33 +20,62 @@ constexpr int kDotsDown = 3;
 constexpr int kCellPixels = 8;
 constexpr std::array<int, kDotsDown + 1> kDotRowEdges{0, 3, 5, 8};
 
-// Sextant symbols by their six dots (bit 0 top left, 1 top right, 2 middle left ...
-// 5 bottom right). The sextant block leaves out the four patterns that exist as
-// blocks already: blank, left half, right half, full.
+// A cell's six dots as bits: 0 top left, 1 top right, 2 middle left ... 5 bottom right.
+constexpr int kLeftColumn = 1 | 4 | 16, kRightColumn = 2 | 8 | 32;
+constexpr int kTopRow = 3, kMiddleRow = 12, kBottomRow = 48;
+
+// The sextant block leaves out the four patterns that exist as blocks already:
+// blank, left half, right half, full.
 int sextantDots(char32_t ch) {
     switch (ch) {
     case U' ': return 0;
-    case U'\u258C': return 21;
-    case U'\u2590': return 42;
+    case U'\u258C': return kLeftColumn;
+    case U'\u2590': return kRightColumn;
     case U'\u2588': return 63;
     default: break;
     }
     if (ch < 0x1FB00 || ch > 0x1FB3B) return -1;
     int dots = static_cast<int>(ch - 0x1FB00) + 1;
-    if (dots >= 21) ++dots;
-    if (dots >= 42) ++dots;
+    if (dots >= kLeftColumn) ++dots;
+    if (dots >= kRightColumn) ++dots;
     return dots;
 }
 
 char32_t sextantSymbol(int dots) {
     switch (dots) {
     case 0: return U' ';
-    case 21: return U'\u258C';
-    case 42: return U'\u2590';
+    case kLeftColumn: return U'\u258C';
+    case kRightColumn: return U'\u2590';
     case 63: return U'\u2588';
     default: break;
     }
-    return static_cast<char32_t>(0x1FB00 + dots - 1 - (dots > 21 ? 1 : 0) - (dots > 42 ? 1 : 0));
+    return static_cast<char32_t>(0x1FB00 + dots - 1 - (dots > kLeftColumn ? 1 : 0) - (dots > kRightColumn ? 1 : 0));
+}
+
+// An ASCII character that looks like the lit dots: lines as - _ | / \, where lines
+// meet +, single dots as ' and ., anything fuller as # or *.
+char asciiForDots(int dots) {
+    if (dots == 0) return ' ';
+    const bool inOneColumn = (dots & kLeftColumn) == 0 || (dots & kRightColumn) == 0;
+    const int rows = ((dots & kTopRow) != 0) + ((dots & kMiddleRow) != 0) + ((dots & kBottomRow) != 0);
+    if (rows == 1) {
+        const bool single = inOneColumn;
+        if (dots & kBottomRow) return single ? '.' : '_';
+        if (dots & kTopRow) return single ? '\'' : '-';
+        return single ? '.' : '-';
+    }
+    if (inOneColumn) return '|';
+    const bool fullRow = (dots & kTopRow) == kTopRow || (dots & kMiddleRow) == kMiddleRow || (dots & kBottomRow) == kBottomRow;
+    const bool fullColumn = (dots & kLeftColumn) == kLeftColumn || (dots & kRightColumn) == kRightColumn;
+    const bool falling = ((dots & 1) && (dots & 8)) || ((dots & 4) && (dots & 32)) || ((dots & 1) && (dots & 32));
+    const bool rising = ((dots & 2) && (dots & 4)) || ((dots & 8) && (dots & 16)) || ((dots & 2) && (dots & 16));
+    int count = 0;
+    for (int b = 0; b < 6; ++b) count += dots >> b & 1;
+    if (count >= 5) return '#';
+    if (fullRow && fullColumn) return '+';
+    if (falling && !rising) return '\\';
+    if (rising && !falling) return '/';
+    return '*';
 }
 
 }  // namespace
@@ -54,7 +83,6 @@ char32_t sextantSymbol(int dots) {
 struct GraphicsCells::Canvas {
     ChafaCanvas* canvas = nullptr;
     int columns = 0, rows = 0;
-    bool unicode = false;
 
     ~Canvas() { release(); }
     void release() {
@@ -62,17 +90,13 @@ struct GraphicsCells::Canvas {
         canvas = nullptr;
     }
 
-    ChafaCanvas* get(int c, int r, bool u) {
-        if (canvas && c == columns && r == rows && u == unicode) return canvas;
+    ChafaCanvas* get(int c, int r) {
+        if (canvas && c == columns && r == rows) return canvas;
         release();
         ChafaSymbolMap* symbols = chafa_symbol_map_new();
-        if (u) {
-            // All 64 patterns of six dots: sextants plus blank, full and half blocks.
-            chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(
-                CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_VHALF));
-        } else {
-            chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_ASCII | CHAFA_SYMBOL_TAG_SPACE));
-        }
+        // All 64 patterns of six dots: sextants plus blank, full and half blocks.
+        chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_SPACE |
+                                                                            CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_VHALF));
         ChafaCanvasConfig* config = chafa_canvas_config_new();
         chafa_canvas_config_set_geometry(config, c, r);
         chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
@@ -85,7 +109,6 @@ struct GraphicsCells::Canvas {
         chafa_symbol_map_unref(symbols);
         columns = c;
         rows = r;
-        unicode = u;
         return canvas;
     }
 };
@@ -114,57 +137,81 @@ const std::vector<SymbolCell>& GraphicsCells::render(const platform::GraphicsScr
                   SymbolCell{U' ', 7, 0});
     const std::vector<std::uint8_t> dots = reducePicture(screen, columns * kDotsAcross, rows * kDotsDown);
     if (dots.empty()) return cells_;
+    const std::size_t dotsWide = static_cast<std::size_t>(columns) * kDotsAcross;
+    auto dotAt = [&](int column, int row, int bit) {
+        return dots[(static_cast<std::size_t>(row) * kDotsDown + bit / kDotsAcross) * dotsWide +
+                    static_cast<std::size_t>(column) * kDotsAcross + bit % kDotsAcross];
+    };
 
-    // Each colour number as the standard colour it shows, so that what comes back
-    // from the symbol search maps back to a colour number exactly.
-    std::array<std::array<std::uint8_t, 4>, 16> rgba{};
-    for (int n = 0; n < 16; ++n) {
-        const platform::Rgb c = platform::standardColor(nearestStandardColor(screen.palette[n]));
-        rgba[n] = {c.r, c.g, c.b, 255};
+    // Each colour number as the standard colour it shows.
+    std::array<int, 16> standard{};
+    for (int n = 0; n < 16; ++n) standard[n] = nearestStandardColor(screen.palette[n]);
+    const int background = standard[0];
+
+    if (!unicode) {
+        // The lit dots as one ASCII character in the cell's most common lit colour.
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                int pattern = 0;
+                std::array<int, 16> counts{};
+                for (int bit = 0; bit < kDotsAcross * kDotsDown; ++bit) {
+                    const int n = dotAt(c, r, bit) & 15;
+                    if (n == 0) continue;
+                    pattern |= 1 << bit;
+                    ++counts[n];
+                }
+                const int fg = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+                cells_[static_cast<std::size_t>(r) * columns + c] =
+                    SymbolCell{static_cast<char32_t>(asciiForDots(pattern)), static_cast<std::uint8_t>(standard[fg]),
+                               static_cast<std::uint8_t>(background)};
+            }
+        return cells_;
     }
 
-    const int background = nearestStandardColor(screen.palette[0]);
+    // The dots as an image of 8 x 8 pixels a cell, in the standard colours, so that
+    // the colours coming back from the symbol search map back exactly.
+    std::array<std::array<std::uint8_t, 4>, 16> rgba{};
+    for (int n = 0; n < 16; ++n) {
+        const platform::Rgb c = platform::standardColor(standard[n]);
+        rgba[n] = {c.r, c.g, c.b, 255};
+    }
     const int imageWidth = columns * kCellPixels, imageHeight = rows * kCellPixels;
-    const int dotsWide = columns * kDotsAcross;
     std::vector<std::uint8_t> image(static_cast<std::size_t>(imageWidth) * imageHeight * 4);
     for (int y = 0; y < imageHeight; ++y) {
         const int inCell = y % kCellPixels;
         int dotRow = 0;
         while (inCell >= kDotRowEdges[dotRow + 1]) ++dotRow;
-        const std::size_t dotBase = static_cast<std::size_t>(y / kCellPixels * kDotsDown + dotRow) * dotsWide;
         std::uint8_t* out = &image[static_cast<std::size_t>(y) * imageWidth * 4];
         for (int x = 0; x < imageWidth; ++x, out += 4) {
-            const auto& c = rgba[dots[dotBase + x / (kCellPixels / kDotsAcross)] & 15];
-            out[0] = c[0];
-            out[1] = c[1];
-            out[2] = c[2];
-            out[3] = c[3];
+            const int dotColumn = x % kCellPixels * kDotsAcross / kCellPixels;
+            const auto& c = rgba[dotAt(x / kCellPixels, y / kCellPixels, dotRow * kDotsAcross + dotColumn) & 15];
+            std::copy(c.begin(), c.end(), out);
         }
     }
 
-    ChafaCanvas* canvas = canvas_->get(columns, rows, unicode);
+    ChafaCanvas* canvas = canvas_->get(columns, rows);
     chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, image.data(), imageWidth, imageHeight,
                                  imageWidth * 4);
+    auto unpack = [](gint packed) {
+        if (packed < 0) return 0;
+        return nearestStandardColor(platform::Rgb{static_cast<std::uint8_t>(packed >> 16 & 0xFF),
+                                                  static_cast<std::uint8_t>(packed >> 8 & 0xFF),
+                                                  static_cast<std::uint8_t>(packed & 0xFF)});
+    };
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             SymbolCell& cell = cells_[static_cast<std::size_t>(r) * columns + c];
             cell.ch = chafa_canvas_get_char_at(canvas, c, r);
             gint fg = 0, bg = 0;
             chafa_canvas_get_raw_colors_at(canvas, c, r, &fg, &bg);
-            auto unpack = [](gint packed) {
-                if (packed < 0) return 0;
-                return nearestStandardColor(platform::Rgb{static_cast<std::uint8_t>(packed >> 16 & 0xFF),
-                                                          static_cast<std::uint8_t>(packed >> 8 & 0xFF),
-                                                          static_cast<std::uint8_t>(packed & 0xFF)});
-            };
             cell.fg = static_cast<std::uint8_t>(unpack(fg));
             cell.bg = static_cast<std::uint8_t>(unpack(bg));
             // The symbol search may draw the screen's background with the foreground
             // colour. Turned around, lit dots are always drawn in the foreground, so a
             // terminal that shows bright colours only in the foreground still shows them.
-            const int dots = sextantDots(cell.ch);
-            if (dots >= 0 && cell.fg == background && cell.bg != background) {
-                cell.ch = sextantSymbol(63 - dots);
+            const int shape = sextantDots(cell.ch);
+            if (shape >= 0 && cell.fg == background && cell.bg != background) {
+                cell.ch = sextantSymbol(63 - shape);
                 std::swap(cell.fg, cell.bg);
             }
         }

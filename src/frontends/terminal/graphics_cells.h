@@ -2,9 +2,10 @@
 // The graphics framebuffer as terminal symbols. The picture is first reduced to the
 // dot grid of the symbols (two dots across, three down per cell, keeping thin lines:
 // see picture_reduction.h), then libchafa picks for each cell the sextant symbol and
-// the two colours that show its dots; on a terminal that is not UTF-8 it picks ASCII
-// characters instead. Colours come out as standard PC colour numbers. The last
-// result is kept and given again while picture, palette and size stay the same.
+// the two colours that show its dots, lit dots in the foreground. For a terminal that
+// is not UTF-8 each cell's dots become one ASCII look-alike (- _ | / \ . ' # *) in
+// the cell's main lit colour. Colours come out as standard PC colour numbers. The
+// last result is kept and given again while picture, palette and size stay the same.
 #include <array>
 #include <cstdint>
 #include <memory>
