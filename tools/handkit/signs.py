@@ -26,6 +26,44 @@ def transform(parts, fn):
                         [f(q.outline if isinstance(q, Part) else q) for q in p.merge]))
     return out
 
+def band(cx, cy, outer, inner, a0, a1, steps=10, tip=0.0):
+    """A curved finger or thumb seen from the side: the strip between two ellipses
+    around (cx, cy) from angle a0 to a1; tip (degrees) rounds its end at a1."""
+    o = arc(cx, cy, outer[0], outer[1], a0, a1, steps)
+    i = arc(cx, cy, inner[0], inner[1], a1, a0, steps)
+    if tip:
+        a = math.radians(a1 + (tip if a1 > a0 else -tip))
+        rx, ry = (outer[0] + inner[0]) / 2, (outer[1] + inner[1]) / 2
+        o.append((cx + rx * math.cos(a), cy + ry * math.sin(a)))
+    return o + i
+
+
+def radial(cx, cy, r0, r1, a):
+    """A short line across a band at angle a, from radius r0 to r1 (rx, ry pairs)."""
+    t = math.radians(a)
+    return [(cx + r0[0] * math.cos(t), cy + r0[1] * math.sin(t)),
+            (cx + r1[0] * math.cos(t), cy + r1[1] * math.sin(t))]
+
+
+def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), th=None):
+    """O, C and 0: the hand seen from the thumb side. A wrist rises from the origin
+    line into the curve; the fingers arch over the top and down the right, the thumb
+    curves round below, and their tips meet (open_ = 0) or stand apart by open_ degrees
+    at angle meet, around the opening."""
+    wl, wr = wrist
+    th = th or (outer, inner)
+    # the wrist's top edge runs inside the band below the opening, so no palm line shows
+    pm = blob([(wl, 0), (wl, 5), (cx - outer[0] + 0.3, cy), (wr, cy - inner[1] - 1.5), (wr, 0)],
+              Z_PALM, skip={4})
+    tip = 7 if open_ else 0
+    fingers = blob(band(cx, cy, outer, inner, 205, meet + open_ / 2, 14, tip=tip), Z_FINGER,
+                   lines=[radial(cx, cy, inner, outer, a) for a in creases], merge=[pm],
+                   skip={2 * 15 + (1 if tip else 0) - 1})
+    thumb = blob(band(cx, cy, th[0], th[1], 205, 360 + meet - open_ / 2, 9, tip=tip), Z_THUMB,
+                 skip={2 * 10 + (1 if tip else 0) - 1}, merge=[pm])
+    parts = [pm, fingers, thumb]
+    return parts
+
 
 def front():
     return palm()
@@ -84,22 +122,22 @@ def side_palm():
 
 
 def sign_C():
-    pm = side_palm()
-    outer = arc(17, 22, 16, 15, 180, 15, 7)
-    inner = arc(18, 23, 9, 8, 20, 175, 6)
-    fingers = outer + [(31.5, 27)] + inner + [(8, 20)]
-    th = [(10, 14), (14, 8), (20, 6), (26, 8), (30, 11), (28, 14), (22, 12), (16, 13), (12, 17)]
-    return [pm, blob(fingers, Z_FINGER, skip={len(fingers) - 1},
-                     lines=[[(30.5, 29.5), (26.5, 26.5)], [(27, 34), (23.5, 30)]], merge=[pm]),
-            blob(th, Z_THUMB, skip={len(th) - 1}, merge=[pm])]
+    # wide open: the fingertips and the thumb tip stand well apart on the right
+    return side_ring(23, 22, (20, 17), (11, 9), -8, open_=48, wrist=(9, 18), creases=(110, 55))
 
 
 def sign_D():
+    # the middle, ring and little finger arch down to the thumb tip in a round ring below
+    # the upright index; the thumb comes up from the ball of the hand to close it
     pm = front()
-    curls = [curled(L, 25, 14), curled(R, 27, 13), curled(M, 28, 13)]
-    return [pm, *curls, up(pm, "index", top=41),
-            thumb_palm(tip=(13, 13), pm=pm, z=Z_CURL + 1),
-            hole(11.5, 20.5, 4.5, 3.2)]
+    cx, cy = 10.5, 19
+    ringp = blob(band(cx, cy, (10, 9.5), (4.8, 4.6), -80, 250, 11), Z_CURL,
+                 lines=[radial(cx, cy, (4.8, 4.6), (10, 9.5), a) for a in (140, 40)])
+    thumb = blob([(19, 3), (25, 9), (25, 13), (20, 14.5), (12, 14.5), (10, 12.5), (11.5, 10), (17, 9)],
+                 Z_THUMB, skip={7})
+    # the opening hides the palm behind it; its rim is the ring's own inner edge
+    opening = Part(arc(cx, cy, 4.8, 4.6, -80, 280, 12)[:-1], Z_HOLE, draw=[])
+    return [pm, up(pm, "index", top=41), ringp, thumb, opening]
 
 
 def sign_E():
@@ -119,23 +157,36 @@ def sign_F():
             *ring(23, 20, 6.5, 6, 3.4, 3.2, contact=200)]
 
 
+def g_hand(turned=False):
+    """The hand on its side, back to the viewer, the wrist below (turned: on the left,
+    for the Q hand pointing down): the index points right, the thumb lies parallel above
+    it with a clear gap, the other fingers curl below as a block of knuckles."""
+    if turned:
+        pm = blob([(-1, 14), (3, 9), (8, 5), (15, 5), (20, 8), (20, 27), (16, 30), (4, 30), (-1, 27)],
+                  Z_PALM, skip={8})
+    else:
+        pm = blob([(3, 5), (3, 10), (1, 16), (1, 26), (4, 30), (16, 30), (20, 27), (20, 8), (15, 5)],
+                  Z_PALM, skip={8})
+    index = blob([(16, 15), (43, 15), (45, 17), (45, 19), (43, 21), (16, 21)], Z_FINGER, skip={5}, merge=[pm])
+    thumb = blob([(12, 25), (33, 25), (35, 26.5), (35, 28), (33, 30), (12, 30)], Z_THUMB, skip={5}, merge=[pm])
+    curls = blob([(14, 15), (22, 15), (25, 13), (25, 7), (22, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
+                 lines=[[(19, 11.5), (25, 11)], [(19, 8), (24.5, 8)]])
+    return [pm, index, thumb, curls]
+
+
 def sign_G():
-    # back of the hand, on its side: index straight out to the right, thumb above it
-    pm = blob([(6, 5), (6, 9), (1, 15), (1, 25), (4, 29), (14, 30), (20, 27), (20, 8), (15, 5)], Z_PALM, skip={8})
-    index = blob([(16, 17), (42, 17), (44, 19), (44, 21), (42, 23), (16, 23)], Z_FINGER, skip={5}, merge=[pm])
-    thumb = blob([(10, 24), (34, 25), (36, 27), (34, 29), (12, 30)], Z_THUMB, skip={4}, merge=[pm])
-    knk = [blob([(20, y0), (23, y0 + 0.5), (24, y0 + 2.5), (23, y0 + 4.5), (20, y0 + 5)], Z_CURL)
-           for y0 in (6.5, 11.5)]
-    return [pm, index, thumb, *knk]
+    return g_hand()
 
 
 def sign_H():
-    pm = blob([(6, 5), (6, 9), (1, 15), (1, 25), (4, 29), (14, 30), (20, 27), (20, 8), (15, 5)], Z_PALM, skip={8})
-    index = blob([(16, 20), (45, 20), (47, 22), (47, 24), (45, 26), (16, 26)], Z_FINGER + 1, skip={5}, merge=[pm])
-    middle = blob([(16, 14), (43, 14), (45, 16), (45, 18), (43, 20), (16, 20)], Z_FINGER, skip={5}, merge=[pm])
-    knk = [blob([(20, 7.5), (23, 8), (24, 10), (23, 12.5), (20, 13)], Z_CURL)]
-    thumb = blob([(8, 26), (18, 27), (20, 29), (18, 31), (9, 31)], Z_THUMB, skip={4}, merge=[pm])
-    return [pm, middle, index, *knk, thumb]
+    pm = blob([(3, 5), (3, 10), (1, 16), (1, 26), (4, 30), (16, 30), (20, 27), (20, 8), (15, 5)],
+              Z_PALM, skip={8})
+    index = blob([(16, 22), (45, 22), (47, 24), (47, 26), (45, 28), (16, 28)], Z_FINGER + 1, skip={5}, merge=[pm])
+    middle = blob([(16, 16), (44, 16), (46, 18), (46, 20), (44, 22), (16, 22)], Z_FINGER, skip={5}, merge=[pm])
+    curls = blob([(14, 16), (21, 16), (24, 14), (24, 7), (21, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
+                 lines=[[(18, 10.5), (24, 10.5)]])
+    thumb = blob([(10, 28), (18, 28), (20, 29.5), (18, 31), (10, 31)], Z_THUMB, skip={4}, merge=[pm])
+    return [pm, middle, index, curls, thumb]
 
 
 def i_hand():
@@ -191,41 +242,30 @@ def sign_N():
 
 
 def sign_O():
-    pm = side_palm()
-    outer = arc(18, 22, 16, 15, 180, -50, 10)
-    th = [(10, 15), (14, 9), (20, 6), (26, 8), (30, 12)]
-    return [pm, blob(outer + [(22, 16), (12, 18)], Z_FINGER, skip={len(outer) + 1}, merge=[pm],
-                     lines=[[(31, 27), (27, 25)], [(28, 33), (24.5, 29)]]),
-            blob(th + [(22, 11), (13, 16)], Z_THUMB, skip={len(th) + 1}, merge=[pm]),
-            hole(20, 21, 8, 6.5, steps=10)]
+    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(8, 16), creases=(110, 50))
 
 
 def sign_P():
-    # the arm comes in from the upper left; the back of the hand faces up
-    pm = blob([(4, 29), (4, 37), (12, 41), (24, 41), (31, 37), (32, 31), (27, 25), (12, 25)], Z_PALM, skip={0})
-    stub = mark([[(0, 29), (4, 29)], [(0, 37), (4, 37)]], z=Z_PALM)
-    index = part_limb([(24, 32), (38, 15)], Z_FINGER, w=6)
-    index.merge = [pm]
-    middle = part_limb([(18, 28), (18, 8)], Z_FINGER, w=6)
+    # the K hand turned down: the wrist comes in from the upper left, the back of the hand
+    # above; the index points forward and down, the middle finger straight down, and the
+    # thumb reaches between them to touch the middle finger
+    pm = blob([(0, 40), (14, 42), (26, 39), (33, 33), (31, 27), (24, 24), (14, 25), (6, 28), (0, 30)],
+              Z_PALM, skip={8})
+    curls = blob([(7, 29), (7, 23), (9, 20), (15, 20), (17, 23), (17, 27)], Z_CURL, merge=[pm],
+                 lines=[[(12, 20.5), (12, 25)]])
+    middle = part_limb([(20, 28), (20, 7)], Z_FINGER, w=6)
     middle.merge = [pm]
-    thumb = part_limb([(26, 31), (22, 19)], Z_THUMB, w=5)
+    index = part_limb([(27, 31), (43, 13)], Z_FINGER, w=6)
+    index.merge = [pm]
+    thumb = part_limb([(30, 31), (24.5, 16)], Z_THUMB, w=5.5, tip=1.5)
     thumb.merge = [pm]
-    curls = [blob([(8, 27), (8, 22), (9, 20), (12, 20), (13, 22), (13, 27)], Z_CURL, skip={5}),
-             blob([(3, 30), (3, 25), (4, 23), (7, 23), (8, 25), (8, 30)], Z_CURL - 0.5, skip={5})]
-    return [pm, stub, index, middle, thumb, *curls]
+    return [pm, curls, middle, index, thumb]
 
 
 def sign_Q():
-    # the arm comes down from above; index and thumb point to the ground side by side
-    pm = blob([(2, 38), (2, 24), (5, 19), (22, 19), (25, 24), (24, 38)], Z_PALM, skip={5})
-    stub = mark([[(2, 38), (3, 45)], [(24, 38), (23, 45)]], z=Z_PALM)
-    index = part_limb([(12, 21), (12, 2)], Z_FINGER, w=6)
-    index.merge = [pm]
-    thumb = part_limb([(20, 23), (20, 9)], Z_THUMB, w=5)
-    thumb.merge = [pm]
-    curls = [blob([(9, 21), (9, 17), (7, 14), (4, 14), (2, 17), (2, 21)], Z_CURL, skip={5}),
-             blob([(9, 17), (8, 15), (8, 12), (5, 11), (2, 13)], Z_CURL - 0.5)]
-    return [pm, stub, index, thumb, curls[0]]
+    # the G hand turned down: wrist above, the back of the hand and its knuckles, the
+    # index pointing to the ground with the thumb parallel beside it, the fist to the left
+    return transform(g_hand(turned=True), lambda x, y: (y, 45 - x))
 
 
 def sign_R():
@@ -292,12 +332,8 @@ def sign_Z():
 # ------------------------------------------------------------------ digits
 
 def sign_0():
-    pm = side_palm()
-    outer = arc(15, 23, 11, 16, 180, -60, 10)
-    return [pm, blob(outer + [(17, 14), (10, 17)], Z_FINGER, skip={len(outer) + 1}, merge=[pm],
-                     lines=[[(24, 31), (21, 29)], [(22, 36), (19, 33)]]),
-            blob([(10, 14), (13, 9), (18, 7), (22, 9), (19, 12), (13, 16)], Z_THUMB, skip={5}, merge=[pm]),
-            hole(16, 23, 5, 9, steps=10)]
+    # taller and tighter than the O
+    return side_ring(19, 23, (10, 17), (4, 10), -60, wrist=(11, 17), creases=(120, 60))
 
 
 def back():
