@@ -159,6 +159,38 @@ TEST(GraphicsCells, ThinLineOfAVgaScreenShowsInTheSmallestTerminal) {
         }
 }
 
+TEST(GraphicsCells, AsciiLookAlikesWhereTheLocaleIsNotUtf8) {
+    // A one-pixel frame and middle line in 640 x 480, as 80 x 30 cells of 2 x 3 dots.
+    platform::GraphicsScreen s = blankScreen(640, 480);
+    for (int x = 0; x < 640; ++x) {
+        setPixel(s, x, 0, 15);
+        setPixel(s, x, 479, 15);
+        setPixel(s, x, 239, 10);
+    }
+    for (int y = 0; y < 480; ++y) {
+        setPixel(s, 0, y, 15);
+        setPixel(s, 639, y, 15);
+    }
+    GraphicsCells converter;
+    const std::vector<SymbolCell>& cells = converter.render(s, 80, 30, false);
+    auto at = [&](int c, int r) { return cells[r * 80 + c]; };
+    for (int c = 1; c < 79; ++c) {
+        EXPECT_EQ(at(c, 0).ch, U'-') << c;
+        EXPECT_EQ(at(c, 29).ch, U'_') << c;
+        EXPECT_EQ(at(c, 14).ch, U'_') << c;   // pixel row 239 is the bottom dot of cell row 14
+        EXPECT_EQ(at(c, 14).fg, 10);
+        EXPECT_EQ(at(c, 5).ch, U' ');
+    }
+    for (int r = 1; r < 29; ++r) {
+        if (r == 14) continue;
+        EXPECT_EQ(at(0, r).ch, U'|') << r;
+        EXPECT_EQ(at(79, r).ch, U'|') << r;
+        EXPECT_EQ(at(0, r).fg, 15);
+    }
+    EXPECT_EQ(at(0, 0).ch, U'+');
+    EXPECT_EQ(at(79, 29).ch, U'+');
+}
+
 TEST(CellPainter, ColoursAndLookAlikes) {
     for (int n = 0; n < 16; ++n) EXPECT_EQ(nearestStandardColor(platform::standardColor(n)), n);
     EXPECT_EQ(nearestStandardColor({160, 90, 10}), 6);   // near brown

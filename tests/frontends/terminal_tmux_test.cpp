@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -199,6 +201,26 @@ TEST(TerminalFrontend, FirstRunMenuBarAndExitLeaveTheTerminalUsable) {
     EXPECT_TRUE(t.waitFor("typed-42"));
 }
 
+TEST(TerminalFrontend, RefusesClearlyWithoutAUsableTerminal) {
+    struct Case {
+        std::string command;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"TERM=no-such-terminal " + kPalmora, "palmora: the terminal type \"no-such-terminal\" is unknown here"},
+        {kPalmora + " < /dev/null", "palmora: standard input and output must be a terminal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        Terminal t(100, 30);
+        start(t, c.command);
+        ASSERT_TRUE(t.waitFor(c.message));
+        finish(t);
+        EXPECT_TRUE(t.waitFor("status=1"));
+        EXPECT_TRUE(t.waitFor("modes-restored"));
+    }
+}
+
 TEST(TerminalFrontend, SmallTerminalShowsNoticeAndFollowsResizes) {
     Terminal t(60, 20);
     start(t, kPalmora);
@@ -222,19 +244,19 @@ TEST(TerminalFrontend, SmallTerminalShowsNoticeAndFollowsResizes) {
 
 TEST(TerminalFrontend, SignalsEndTheProgramAndRestoreTheTerminal) {
     struct Case {
-        const char* signal;   // sent with kill, or Ctrl+C typed when empty
+        int number;   // sent with kill, or Ctrl+C typed when 0
         const char* status;
     };
-    const Case cases[] = {{"", "status=130"}, {"TERM", "status=143"}, {"HUP", "status=129"}};
+    const Case cases[] = {{0, "status=130"}, {SIGTERM, "status=143"}, {SIGHUP, "status=129"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(*c.signal ? c.signal : "Ctrl+C");
+        SCOPED_TRACE(c.number ? strsignal(c.number) : "Ctrl+C");
         Terminal t(100, 30);
         start(t, kPalmora);
         startToMenu(t);
-        if (*c.signal) {
+        if (c.number) {
             const pid_t pid = t.foregroundChild();
             ASSERT_GT(pid, 0);
-            ASSERT_EQ(std::system(("kill -" + std::string(c.signal) + " " + std::to_string(pid)).c_str()), 0);
+            ASSERT_EQ(::kill(pid, c.number), 0);
         } else {
             t.keys("C-c");
         }
@@ -316,10 +338,10 @@ TEST(TerminalFrontend, SecondSignalRestoresABusyProgramsTerminal) {
     const pid_t pid = t.foregroundChild();
     ASSERT_GT(pid, 0);
     // The first is only noted, for a Host call that a busy program does not make.
-    ASSERT_EQ(std::system(("kill -TERM " + std::to_string(pid)).c_str()), 0);
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
     std::this_thread::sleep_for(200ms);
     EXPECT_NE(t.screen().find("busy scenario ready"), std::string::npos);
-    ASSERT_EQ(std::system(("kill -TERM " + std::to_string(pid)).c_str()), 0);
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
     finish(t);
     EXPECT_TRUE(t.waitFor("status=143"));
     EXPECT_TRUE(t.waitFor("modes-restored"));

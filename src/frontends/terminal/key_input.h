@@ -5,6 +5,7 @@
 // the key); a character of code page 437 beyond ASCII comes with scan code 0, as
 // typed on the PC's numeric pad. A lone Esc is answered at once. Escape sequences
 // the terminal sends for keys the PC does not have are read whole and dropped.
+// Ctrl+C, Ctrl+Z and Ctrl+\ stay the terminal's signals (see terminal_session.h).
 #include <optional>
 
 #include "platform/host.h"
