@@ -151,10 +151,8 @@ def sign_E():
 
 
 def sign_F():
-    pm = front()
-    return [pm, up(pm, "little", 9, 33), up(pm, "ring", 4, 37), up(pm, "middle", -3, 39),
-            curled(I, 29, 22), thumb_palm(tip=(18, 14), pm=pm, z=Z_THUMB),
-            *ring(23, 20, 6.5, 6, 3.4, 3.2, contact=200)]
+    # the three raised fingers spread, the ring wide open (the 9 keeps them close)
+    return touch("index", (12, 5, -3), cy=24, r=5.2, h=2.8)
 
 
 def g_hand(turned=False):
@@ -227,18 +225,23 @@ def sign_L():
                  Z_THUMB, skip={8}, merge=[pm])]
 
 
+def tucked_thumb(tip_x):
+    """The thumb under fingers folded down over it: only its tip, out at tip_x on the
+    left, and its root by the ball of the hand show."""
+    return blob([(19, 3), (24, 8), (24, 12), (tip_x + 5, 16), (tip_x + 1.5, 16), (tip_x, 14),
+                 (tip_x, 12.5), (tip_x + 1.5, 10.5), (17, 10.5), (18, 6)], Z_CURL - 1, skip={9})
+
+
 def sign_M():
     pm = front()
-    fingers = fist(("ring", "middle", "index"), bots={"ring": 10, "middle": 10, "index": 10})
-    return [pm, curled(L, 26, 17), *fingers,
-            thumb_palm(tip=(2, 12), pm=pm, z=Z_CURL - 1)]
+    fingers = fist(("ring", "middle", "index"), bots={"ring": 9, "middle": 9, "index": 9})
+    return [pm, curled(L, 26, 19), *fingers, tucked_thumb(1)]
 
 
 def sign_N():
     pm = front()
-    fingers = fist(("middle", "index"), bots={"middle": 10, "index": 10})
-    return [pm, curled(L, 26, 17), curled(R, 28, 16), *fingers,
-            thumb_palm(tip=(8, 11), pm=pm, z=Z_CURL - 1)]
+    fingers = fist(("middle", "index"), bots={"middle": 9, "index": 9})
+    return [pm, curled(L, 26, 18), curled(R, 28, 19), *fingers, tucked_thumb(6.5)]
 
 
 def sign_O():
@@ -269,9 +272,10 @@ def sign_Q():
 
 
 def sign_R():
+    # the middle finger leans right behind, the index leans left over it: an X
     pm = front()
-    mid = finger(14, 38, ang=-10, merge=[pm], z=Z_FINGER)
-    idx = finger(16, 36, ang=12, merge=[pm], z=Z_FINGER + 1)
+    mid = finger(11, 38, ang=-17, merge=[pm], z=Z_FINGER)
+    idx = finger(18, 37, ang=17, merge=[pm], z=Z_FINGER + 1)
     return [pm, mid, idx, *fist(("little", "ring")), thumb_over(4, pm=pm)]
 
 
@@ -377,46 +381,45 @@ def sign_5():
                  Z_THUMB, skip={8}, merge=[pm])]
 
 
-def ring(cx, cy, rx, ry, hx, hy, contact=180):
-    """A fingertip and the thumb tip meeting: the ring they form, its opening, and a
-    short line where the tips press together."""
-    outer = arc(cx, cy, rx, ry, 0, 360, 12)[:-1]
-    a = math.radians(contact)
-    c, sn = math.cos(a), math.sin(a)
-    seam = [(cx + hx * c, cy + hy * sn), (cx + rx * c, cy + ry * sn)]
-    return [Part(outer, Z_CURL + 2, lines=[seam]), hole(cx, cy, hx, hy, steps=10, a0=18)]
+def ring(cx, cy, r, h, contact=0):
+    """A fingertip and the thumb tip meeting: the ring they form, its opening, and short
+    lines on both sides where the bent finger above meets the thumb below."""
+    outer = arc(cx, cy, r, r, 0, 360, 12)[:-1]
+    seams = [[(cx + h * math.cos(math.radians(a)), cy + h * math.sin(math.radians(a))),
+              (cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))]
+             for a in (contact, 180 - contact)]
+    return [Part(outer, Z_CURL + 2, lines=seams), hole(cx, cy, h, h, steps=10, a0=18)]
 
 
-def touch(pm, bent, others, center, angs=(6, 0, -6), size=(4.5, 4.2), opening=(2.2, 2.0)):
-    """Digits 6 to 9: one finger bends down to meet the thumb tip in a small ring,
-    the others stand up."""
-    parts = [pm]
-    for f, a in zip(others, angs):
-        parts.append(up(pm, f, a))
-    cx, cy = center
-    parts.append(curled(COL[bent], 29, cy))
-    parts.append(thumb_palm(tip=(cx - 2, cy - 3), pm=pm, z=Z_THUMB))
-    parts += ring(cx, cy, *size, *opening, contact=250)
+def touch(bent, angs, cy=25, r=4.6, h=2.2):
+    """F and digits 6 to 9: one finger bends down to meet the thumb tip in a ring at the
+    top of its own place on the palm, the other three stand up; the thumb reaches across
+    the palm from the ball of the hand to the ring."""
+    pm = front()
+    others = [f for f in ("little", "ring", "middle", "index") if f != bent]
+    parts = [pm] + [up(pm, f, a) for f, a in zip(others, angs)]
+    cx = COL[bent] + 3
+    parts.append(curled(COL[bent], cy + r + 3, cy))
+    parts.append(part_limb([(20, 8), (cx + 1.5, cy - r + 0.5)], Z_CURL + 1, w=5.5))
+    parts += ring(cx, cy, r, h, contact=-15)
     return parts
 
 
 def sign_6():
-    return touch(front(), "little", ("ring", "middle", "index"), (4, 16), angs=(5, 0, -5))
+    return touch("little", (5, 0, -6))
 
 
 def sign_7():
-    return touch(front(), "ring", ("little", "middle", "index"), (9, 16), angs=(9, 0, -6))
+    return touch("ring", (12, 0, -7))
 
 
 def sign_8():
-    return touch(front(), "middle", ("little", "ring", "index"), (15, 16), angs=(9, 5, -9))
+    return touch("middle", (10, 3, -10))
 
 
 def sign_9():
-    pm = front()
-    return [pm, up(pm, "little", 1, 33), up(pm, "ring", 0, 37), up(pm, "middle", 0, 39),
-            curled(I, 28, 20), thumb_palm(tip=(18, 14), pm=pm, z=Z_THUMB),
-            *ring(22, 19, 5.8, 5.5, 3.0, 2.8, contact=200)]
+    # the three raised fingers close together, the ring a little smaller than F's
+    return touch("index", (1, 0, -1), cy=26, r=4.4, h=2.0)
 
 
 LETTERS = [
