@@ -32,9 +32,9 @@ struct FixedText {
 
 constexpr FixedText kMenuTexts[] = {
     {23, 10, "****  P A L M O R A  ****"},
-    {33, 13, "A fingerspelling tutor for the manual alphabet"},
+    {33, 13, "Fingerspelling tutor"},
     {18, 21, "**  Arrow keys to select, then press <enter>.  **"},
-    {25, 24, "Palmora is free software: see its README and LICENSE"},
+    {25, 24, "Free software: see LICENSE and README"},
 };
 
 enum Choice : std::int16_t {
