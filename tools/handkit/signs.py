@@ -252,8 +252,8 @@ def sign_P():
     # the K hand turned down: the wrist comes in from the upper left, the back of the hand
     # above; the index points forward and down, the middle finger straight down, and the
     # thumb reaches between them to touch the middle finger
-    pm = blob([(0, 40), (14, 42), (26, 39), (33, 33), (31, 27), (24, 24), (14, 25), (6, 28), (0, 30)],
-              Z_PALM, skip={8})
+    pm = blob([(0, 39), (9, 42), (22, 42), (30, 38), (33, 32), (31, 27), (24, 24), (14, 25), (6, 28), (0, 30)],
+              Z_PALM, skip={9})
     curls = blob([(7, 29), (7, 23), (9, 20), (15, 20), (17, 23), (17, 27)], Z_CURL, merge=[pm],
                  lines=[[(12, 20.5), (12, 25)]])
     middle = part_limb([(20, 28), (20, 7)], Z_FINGER, w=6)
