@@ -45,7 +45,10 @@ fi
 
 socket="palmora-check-$$"
 cleanup() {
+  local path
+  path=$(tmux -L "$socket" display-message -p '#{socket_path}' 2>/dev/null || true)
   tmux -L "$socket" kill-server 2>/dev/null || true
+  [ -n "$path" ] && rm -f "$path"
   [ -n "$scratch" ] && rm -rf "$scratch"
 }
 trap cleanup EXIT

@@ -41,6 +41,17 @@ std::string capture(const std::string& command) {
     return out;
 }
 
+// The process exists and has not ended (an ended one may wait as a zombie for its
+// parent).
+bool running(pid_t pid) {
+    if (pid <= 0) return false;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    const std::size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
 // One private tmux server with one pane running an interactive shell in a fresh
 // temporary directory.
 class Terminal {
@@ -59,10 +70,17 @@ public:
              " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 " +
              shellQuote("env PS1='ready> ' bash --norc --noprofile"));
         waitFor("ready>");
+        server_ = static_cast<pid_t>(std::atol(tmux("display-message -p '#{pid}'").c_str()));
+        socketPath_ = tmux("display-message -p '#{socket_path}'");
+        if (!socketPath_.empty() && socketPath_.back() == '\n') socketPath_.pop_back();
     }
     ~Terminal() {
         tmux("kill-server");
+        // The server is ours: make sure it is gone, and its socket with it.
+        for (int i = 0; i < 50 && running(server_); ++i) std::this_thread::sleep_for(20ms);
+        if (running(server_)) ::kill(server_, SIGKILL);
         std::error_code ignored;
+        if (!socketPath_.empty()) fs::remove(socketPath_, ignored);
         fs::remove_all(dir_, ignored);
     }
 
@@ -126,6 +144,8 @@ public:
 private:
     fs::path dir_;
     std::string socket_;
+    std::string socketPath_;
+    pid_t server_ = 0;
 };
 
 // Runs a command in the pane's shell, noting the terminal modes before it.
