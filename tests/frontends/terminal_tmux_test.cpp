@@ -221,6 +221,24 @@ TEST(TerminalFrontend, FirstRunMenuBarAndExitLeaveTheTerminalUsable) {
     EXPECT_TRUE(t.waitFor("typed-42"));
 }
 
+TEST(TerminalFrontend, EightColourTerminalShowsBrightColoursBold) {
+    Terminal t(100, 30);
+    start(t, "TERM=screen " + kPalmora);   // a terminal type of eight colours
+    startToMenu(t);
+    std::istringstream in(t.screen(true));
+    std::string title;
+    while (std::getline(in, title) && title.find(kTitle) == std::string::npos) {
+    }
+    // The default yellow on blue: yellow is bright, so bold over the base colour.
+    EXPECT_NE(title.find("\x1b[1m"), std::string::npos) << title;
+    EXPECT_NE(title.find("\x1b[33m"), std::string::npos) << title;
+    EXPECT_NE(title.find("\x1b[44m"), std::string::npos) << title;
+    EXPECT_EQ(title.find("\x1b[93m"), std::string::npos) << title;
+    t.type("e");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
 TEST(TerminalFrontend, RefusesClearlyWithoutAUsableTerminal) {
     struct Case {
         std::string command;
