@@ -150,10 +150,10 @@ void showSetupValues() {
     writeAt(27, 8, handColorName(s.handColor));
     writeAt(27, 9, handColorName(s.handBackground));
     platform::gotoxy(27, 10);
-    platform::cprintf("%d", s.wordsMode);
+    platform::cprintf("%d", static_cast<int>(s.wordsMode));
     writeAt(27, 11, settingsName(s.textFileName).c_str());
     platform::gotoxy(27, 12);
-    platform::cprintf("%d", s.handSize);
+    platform::cprintf("%d", static_cast<int>(s.handSize));
     platform::gotoxy(27, 13);
     // The quotient is single precision, promoted to double for the format as C does.
     platform::cprintf("%.1f", static_cast<double>(static_cast<float>(s.displayMs) / 1000.0f));
