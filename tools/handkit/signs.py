@@ -8,8 +8,8 @@ from __future__ import annotations
 
 import math
 
-from kit import Part, arc, mark, rotate
-from parts import (BACK_COL, COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB, Z_TOP,
+from kit import Part, arc, mark
+from parts import (BACK_COL, COL, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB,
                    arrow_head, blob, curled, finger, hole, knuckles, palm, part_limb)
 
 L, R, M, I = COL["little"], COL["ring"], COL["middle"], COL["index"]
@@ -210,12 +210,20 @@ def sign_J():
     return parts
 
 
-def sign_K():
+def k_hand():
+    """Index up leaning a little right, the middle finger up and out to the left in a V,
+    the thumb rising across the palm into the fork, its tip against the middle finger."""
     pm = front()
-    return [pm, up(pm, "index", top=40), up(pm, "middle", 24, 37),
-            *fist(("little", "ring")),
-            blob([(20, 4), (25, 9), (24, 16), (19, 24), (16, 25), (15, 22), (18, 15), (19, 8)], Z_THUMB + 2,
-                 skip={7}, merge=[pm])]
+    index = up(pm, "index", -13, 41)
+    middle = finger(M, 37, ang=24, merge=[pm], z=Z_CURL + 1)
+    thumb = blob([(19, 3), (25.5, 9), (26, 14), (21.5, 24.5), (19.5, 27), (16.5, 27), (15, 25), (18.5, 13), (17.5, 7)],
+                 Z_THUMB + 2, skip={8})
+    curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
+    return [pm, index, middle, *curls, thumb]
+
+
+def sign_K():
+    return k_hand()
 
 
 def sign_L():
@@ -250,19 +258,17 @@ def sign_O():
 
 def sign_P():
     # the K hand turned down: the wrist comes in from the upper left, the back of the hand
-    # above; the index points forward and down, the middle finger straight down, and the
-    # thumb reaches between them to touch the middle finger
-    pm = blob([(0, 39), (9, 42), (22, 42), (30, 38), (33, 32), (31, 27), (24, 24), (14, 25), (6, 28), (0, 30)],
-              Z_PALM, skip={9})
-    curls = blob([(7, 29), (7, 23), (9, 20), (15, 20), (17, 23), (17, 27)], Z_CURL, merge=[pm],
-                 lines=[[(12, 20.5), (12, 25)]])
-    middle = part_limb([(20, 28), (20, 7)], Z_FINGER, w=6)
-    middle.merge = [pm]
-    index = part_limb([(27, 31), (43, 13)], Z_FINGER, w=6)
-    index.merge = [pm]
-    thumb = part_limb([(30, 31), (24.5, 16)], Z_THUMB, w=5.5, tip=1.5)
-    thumb.merge = [pm]
-    return [pm, curls, middle, index, thumb]
+    # runs on without a break into the index, which points forward and down; the middle
+    # finger hangs straight down and the thumb reaches down between them to touch it
+    hand = blob([(1, 33), (1, 43), (10, 44), (21, 43), (28, 40), (32.1, 35.1), (46.1, 19.1), (46, 16.5),
+                 (43.5, 14.5), (41.9, 14.9), (27.5, 30.5), (21, 27), (6, 27), (1, 33)], Z_PALM, skip={0})
+    curls = blob([(4, 28), (4, 24.5), (6, 22.5), (14, 22.5), (16, 24.5), (16, 28)], Z_CURL, skip={5},
+                 lines=[[(10, 23), (10, 27)]])
+    middle = part_limb([(18.5, 29), (18.5, 7)], Z_FINGER + 2, w=6)
+    middle.merge = [hand]
+    thumb = part_limb([(27.5, 31), (24.6, 17.5)], Z_THUMB, w=6.5, tip=1.8)
+    thumb.merge = [hand]
+    return [hand, curls, middle, thumb]
 
 
 def sign_Q():
