@@ -233,23 +233,26 @@ def sign_L():
                  Z_THUMB, skip={8}, merge=[pm])]
 
 
-def tucked_thumb(tip_x):
-    """The thumb under fingers folded down over it: only its tip, out at tip_x on the
-    left, and its root by the ball of the hand show."""
-    return blob([(19, 3), (24, 8), (24, 12), (tip_x + 5, 16), (tip_x + 1.5, 16), (tip_x, 14),
-                 (tip_x, 12.5), (tip_x + 1.5, 10.5), (17, 10.5), (18, 6)], Z_CURL - 1, skip={9})
+def folded_over_thumb(over, tip_x):
+    """M and N: the fingers in over fold down over the thumb, which lies across the palm
+    under them; its root swells out by the ball of the hand on the right and its tip comes
+    out on the left at tip_x, below the curled fingers that do not fold over it."""
+    pm = front()
+    rest = [f for f in ("little", "ring") if f not in over]
+    parts = [pm] + [curled(COL[f], 27 - 1.5 * i, 19, z=Z_CURL) for i, f in enumerate(rest)]
+    tops = {"ring": 29, "middle": 30, "index": 29}
+    parts += [curled(COL[f], tops[f], 7, z=Z_CURL + 2) for f in over]
+    parts.append(blob([(19, 3), (25.5, 8.5), (27, 13), (25.5, 17.5), (tip_x + 2.5, 17.5), (tip_x, 15.5),
+                       (tip_x, 11.5), (tip_x + 2.5, 9.5), (19, 9.5), (20, 7.5)], Z_CURL + 1, skip={9}))
+    return parts
 
 
 def sign_M():
-    pm = front()
-    fingers = fist(("ring", "middle", "index"), bots={"ring": 9, "middle": 9, "index": 9})
-    return [pm, curled(L, 26, 19), *fingers, tucked_thumb(1)]
+    return folded_over_thumb(("ring", "middle", "index"), 0.5)
 
 
 def sign_N():
-    pm = front()
-    fingers = fist(("middle", "index"), bots={"middle": 9, "index": 9})
-    return [pm, curled(L, 26, 18), curled(R, 28, 19), *fingers, tucked_thumb(6.5)]
+    return folded_over_thumb(("middle", "index"), 6.5)
 
 
 def sign_O():
@@ -291,11 +294,13 @@ def sign_S():
 
 
 def sign_T():
+    # the thumb tip stands well up out of the fist between the middle finger and the
+    # index, which curls over the thumb's root
     pm = front()
     fingers = fist(("little", "ring", "middle"))
-    index = curled(I, 26, 17, z=Z_THUMB + 1)
-    thumb = blob([(19, 3), (25, 9), (25, 17), (22, 31), (20, 33), (17, 33), (15.5, 31), (18, 14), (17, 8)],
-                 Z_THUMB, skip={8}, merge=[pm])
+    index = curled(I, 25, 15, z=Z_THUMB + 1)
+    thumb = blob([(19, 3), (25, 9), (25, 17), (21.5, 32), (19.5, 35), (16, 35), (14, 32), (17, 14), (17, 8)],
+                 Z_THUMB, skip={8}, merge=[pm], lines=[[(16, 32), (17, 33), (18.5, 33), (19.5, 32)]])
     return [pm, *fingers, index, thumb]
 
 
@@ -406,7 +411,13 @@ def touch(bent, angs, cy=25, r=4.6, h=2.2):
     parts = [pm] + [up(pm, f, a) for f, a in zip(others, angs)]
     cx = COL[bent] + 3
     parts.append(curled(COL[bent], cy + r + 3, cy))
-    parts.append(part_limb([(20, 8), (cx + 1.5, cy - r + 0.5)], Z_CURL + 1, w=5.5))
+    if bent == "index":
+        # the thumb rises straight from the ball of the hand, its full width up to the ring
+        tx, ty = cx + 1.5, cy - r + 1.5
+        parts.append(blob([(19, 3), (25.5, 9), (26, 14), (tx + 3.5, ty), (tx - 3.5, ty), (18.5, 13),
+                           (17.5, 7)], Z_CURL + 1, skip={6}))
+    else:
+        parts.append(part_limb([(20, 8), (cx + 1.5, cy - r + 0.5)], Z_CURL + 1, w=5.5))
     parts += ring(cx, cy, r, h, contact=-15)
     return parts
 
