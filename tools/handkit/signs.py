@@ -123,7 +123,8 @@ def side_palm():
 
 def sign_C():
     # wide open: the fingertips and the thumb tip stand well apart on the right
-    return side_ring(23, 22, (20, 17), (11, 9), -8, open_=48, wrist=(9, 18), creases=(110, 55))
+    return side_ring(23, 22, (20, 17), (11, 9), -8, open_=48, wrist=(9, 18),
+                     th=((17, 14.5), (11, 9)))
 
 
 def sign_D():
@@ -131,8 +132,7 @@ def sign_D():
     # the upright index; the thumb comes up from the ball of the hand to close it
     pm = front()
     cx, cy = 10.5, 19
-    ringp = blob(band(cx, cy, (10, 9.5), (4.8, 4.6), -80, 250, 11), Z_CURL,
-                 lines=[radial(cx, cy, (4.8, 4.6), (10, 9.5), a) for a in (140, 40)])
+    ringp = blob(band(cx, cy, (10, 9.5), (4.8, 4.6), -80, 250, 11), Z_CURL)
     thumb = blob([(19, 3), (25, 9), (25, 13), (20, 14.5), (12, 14.5), (10, 12.5), (11.5, 10), (17, 9)],
                  Z_THUMB, skip={7})
     # the opening hides the palm behind it; its rim is the ring's own inner edge
@@ -256,7 +256,7 @@ def sign_N():
 
 
 def sign_O():
-    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(8, 16), creases=(110, 50))
+    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(8, 16), th=((13.5, 12.5), (7.5, 7)))
 
 
 def sign_P():
@@ -323,10 +323,12 @@ def sign_W():
 
 
 def sign_X():
+    # the index rises and bends over into a hook whose tip points down, clear of the fist
     pm = front()
-    hook = part_limb([(21, 18), (21, 30), (18, 34), (14, 32)], Z_FINGER, w=6)
+    hook = part_limb([(21, 18), (21, 31), (19.5, 36), (14.5, 37), (11.5, 34.5)], Z_FINGER + 2, w=5.5, tip=1.5)
     hook.merge = [pm]
-    return [pm, *fist(("little", "ring", "middle")), hook, thumb_over(6, pm=pm)]
+    fingers = fist(("little", "ring", "middle"), tops={"middle": 28, "ring": 27.5})
+    return [pm, *fingers, hook, thumb_over(6, pm=pm)]
 
 
 def sign_Y():
@@ -348,7 +350,8 @@ def sign_Z():
 
 def sign_0():
     # taller and tighter than the O
-    return side_ring(19, 23, (10, 17), (4, 10), -60, wrist=(11, 17), creases=(120, 60))
+    return side_ring(19, 23, (10, 17), (4, 10), -60, wrist=(11, 17),
+                      th=((8.5, 15.5), (4, 10)))
 
 
 def back():
@@ -363,13 +366,13 @@ def bup(pm, f, ang=0.0, top=None):
 def sign_1():
     pm = back()
     return [pm, bup(pm, "index"), *knuckles([6, 12, 18], 27, 21),
-            blob([(5, 4), (2, 9), (-1, 15), (-1, 20), (1, 22), (3, 20), (5, 14)], Z_THUMB, skip={6}, merge=[pm])]
+            blob([(5, 4), (2, 9), (-1, 15), (-1, 19.5), (1.5, 21.5), (3, 14)], Z_FINGER - 1, skip={5}, merge=[pm])]
 
 
 def sign_2():
     pm = back()
     return [pm, bup(pm, "index", 12), bup(pm, "middle", -10), *knuckles([12, 18], 27, 21),
-            blob([(5, 4), (2, 9), (-1, 15), (-1, 20), (1, 22), (3, 20), (5, 14)], Z_THUMB, skip={6}, merge=[pm])]
+            blob([(5, 4), (2, 9), (-1, 15), (-1, 19.5), (1.5, 21.5), (3, 14)], Z_FINGER - 1, skip={5}, merge=[pm])]
 
 
 def sign_3():
