@@ -216,7 +216,7 @@ def k_hand():
     pm = front()
     index = up(pm, "index", -13, 41)
     middle = finger(M, 37, ang=24, merge=[pm], z=Z_CURL + 1)
-    thumb = blob([(19, 3), (25.5, 9), (26, 14), (21.5, 24.5), (19.5, 27), (16.5, 27), (15, 25), (18.5, 13), (17.5, 7)],
+    thumb = blob([(19, 3), (25.5, 8.5), (27, 13), (24, 17.5), (17.5, 24.5), (15.5, 24.5), (14.5, 22.5), (20, 12), (17.5, 7)],
                  Z_THUMB + 2, skip={8})
     curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
     return [pm, index, middle, *curls, thumb]
@@ -235,14 +235,15 @@ def sign_L():
 
 def folded_over_thumb(over, tip_x):
     """M and N: the fingers in over fold down over the thumb, which lies across the palm
-    under them; its root swells out by the ball of the hand on the right and its tip comes
-    out on the left at tip_x, below the curled fingers that do not fold over it."""
+    under them; its root shows only a little beside the ball of the hand on the right, so
+    the fist is no wider than the others, and its tip comes out on the left at tip_x,
+    below the curled fingers that do not fold over it."""
     pm = front()
     rest = [f for f in ("little", "ring") if f not in over]
     parts = [pm] + [curled(COL[f], 27 - 1.5 * i, 19, z=Z_CURL) for i, f in enumerate(rest)]
     tops = {"ring": 29, "middle": 30, "index": 29}
     parts += [curled(COL[f], tops[f], 7, z=Z_CURL + 2) for f in over]
-    parts.append(blob([(19, 3), (25.5, 8.5), (27, 13), (25.5, 17.5), (tip_x + 2.5, 17.5), (tip_x, 15.5),
+    parts.append(blob([(19, 3), (24, 7.5), (25.5, 12), (24.5, 17.5), (tip_x + 2.5, 17.5), (tip_x, 15.5),
                        (tip_x, 11.5), (tip_x + 2.5, 9.5), (19, 9.5), (20, 7.5)], Z_CURL + 1, skip={9}))
     return parts
 
@@ -269,7 +270,7 @@ def sign_P():
                  lines=[[(10, 23), (10, 27)]])
     middle = part_limb([(18.5, 29), (18.5, 7)], Z_FINGER + 2, w=6)
     middle.merge = [hand]
-    thumb = part_limb([(27.5, 31), (24.6, 17.5)], Z_THUMB, w=6.5, tip=1.8)
+    thumb = part_limb([(30.5, 31), (25.3, 16.8)], Z_THUMB, w=7, tip=2)
     thumb.merge = [hand]
     return [hand, curls, middle, thumb]
 
@@ -415,10 +416,9 @@ def touch(bent, angs, cy=25, r=4.6, h=2.2):
     cx = COL[bent] + 3
     parts.append(curled(COL[bent], cy + r + 3, cy))
     if bent == "index":
-        # the thumb rises straight from the ball of the hand, its full width up to the ring
-        tx, ty = cx + 1.5, cy - r + 1.5
-        parts.append(blob([(19, 3), (25.5, 9), (26, 14), (tx + 3.5, ty), (tx - 3.5, ty), (18.5, 13),
-                           (17.5, 7)], Z_CURL + 1, skip={6}))
+        # the thumb swings out past the side of the palm and bends back in to the ring, so
+        # it reads as a digit of its own, not as the palm's edge
+        parts.append(part_limb([(19.5, 4), (25, 9), (26.5, 13.5), (cx + 1.5, cy - r + 0.5)], Z_CURL + 1, w=6))
     else:
         parts.append(part_limb([(20, 8), (cx + 1.5, cy - r + 0.5)], Z_CURL + 1, w=5.5))
     parts += ring(cx, cy, r, h, contact=-15)
