@@ -52,9 +52,10 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
     at angle meet, around the opening."""
     wl, wr = wrist
     th = th or (outer, inner)
-    # the wrist's top edge runs inside the band below the opening, so no palm line shows
-    pm = blob([(wl, 0), (wl, 5), (cx - outer[0] + 0.3, cy), (wr, cy - inner[1] - 1.5), (wr, 0)],
-              Z_PALM, skip={4})
+    # the wrist's top edge runs inside the band below the opening, so no palm line shows;
+    # its right side flares out into the heel of the hand under the thumb
+    pm = blob([(wl, 0), (wl, 5), (cx - outer[0] + 0.3, cy), (wr + 4, cy - inner[1] - 1.5), (wr, 4), (wr, 0)],
+              Z_PALM, skip={5})
     tip = 7 if open_ else 0
     fingers = blob(band(cx, cy, outer, inner, 205, meet + open_ / 2, 14, tip=tip), Z_FINGER,
                    lines=[radial(cx, cy, inner, outer, a) for a in creases], merge=[pm],
@@ -123,8 +124,8 @@ def side_palm():
 
 def sign_C():
     # wide open: the fingertips and the thumb tip stand well apart on the right
-    return side_ring(23, 22, (20, 17), (11, 9), -8, open_=48, wrist=(9, 18),
-                     th=((17, 14.5), (11, 9)))
+    return side_ring(23, 22, (20, 17), (11, 9), -8, open_=48, wrist=(8, 21),
+                     th=((16.5, 14), (11, 9)))
 
 
 def sign_D():
@@ -257,7 +258,7 @@ def sign_N():
 
 
 def sign_O():
-    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(8, 16), th=((13.5, 12.5), (7.5, 7)))
+    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(7, 19), th=((12.5, 11.5), (7.5, 7)))
 
 
 def sign_P():
@@ -351,7 +352,7 @@ def sign_Z():
 
 def sign_0():
     # taller and tighter than the O
-    return side_ring(19, 23, (10, 17), (4, 10), -60, wrist=(11, 17),
+    return side_ring(19, 23, (10, 17), (4, 10), -60, wrist=(10, 20),
                       th=((8.5, 15.5), (4, 10)))
 
 
