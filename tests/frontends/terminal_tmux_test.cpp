@@ -261,7 +261,10 @@ TEST(TerminalFrontend, RefusesClearlyWithoutAUsableTerminal) {
 
 TEST(TerminalFrontend, SmallTerminalShowsNoticeAndFollowsResizes) {
     Terminal t(60, 20);
-    start(t, kPalmora);
+    // The status is shown by the same command line: after resizes, tmux may leave the
+    // restored shell screen reflowed, so the prompt need not stand alone on the last line.
+    start(t, kPalmora +
+                 "; echo \"status=$?\"; stty -g > modes.after; cmp -s modes.before modes.after && echo modes-restored");
     ASSERT_TRUE(t.waitFor("at least 80 x 25"));
     EXPECT_TRUE(t.waitFor("this one is 60 x 20"));
     t.keys("Space");   // unseen screen: a key typed now must not reach the program
@@ -276,8 +279,8 @@ TEST(TerminalFrontend, SmallTerminalShowsNoticeAndFollowsResizes) {
     ASSERT_TRUE(t.waitFor("Press any key to start Palmora..."));
     startToMenu(t);
     t.type("e");
-    finish(t);
     EXPECT_TRUE(t.waitFor("status=0"));
+    EXPECT_TRUE(t.waitFor("modes-restored"));
 }
 
 TEST(TerminalFrontend, SignalsEndTheProgramAndRestoreTheTerminal) {
