@@ -10,6 +10,8 @@
 #include <string>
 #include <type_traits>
 
+#include "config/fixed_field.h"
+
 namespace config {
 
 // A 16-bit little-endian word at any offset. The words after textFileName lie at odd
@@ -60,12 +62,10 @@ static_assert(std::endian::native == std::endian::little, "the record is little-
 // The one process-wide record; 42 zero bytes at the start of a run.
 Settings& settings();
 
-// A name field's text: up to its first zero byte, never past the field's width.
+// A name field's text as a string: up to its first zero byte, never past its width.
 template <std::size_t N>
 std::string settingsName(const char (&field)[N]) {
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0') ++length;
-    return std::string(field, length);
+    return std::string(fieldText(field));
 }
 
 void loadSettings();          // from "palmo.cfg", or the first-run notice and the defaults

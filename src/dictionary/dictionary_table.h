@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "config/fixed_field.h"
+
 namespace dictionary {
 
 #pragma pack(push, 1)
@@ -37,13 +39,8 @@ struct DictionaryState {
 DictionaryState& state();
 void resetDictionary();
 
-// A text field up to its first zero byte, never past the field's width.
-template <std::size_t N>
-std::string_view fieldText(const char (&field)[N]) {
-    std::size_t length = 0;
-    while (length < N && field[length] != '\0') ++length;
-    return std::string_view(field, length);
-}
+// Text fields are read with the records' common field reader.
+using config::fieldText;
 
 // Fill the table from dictionaryName followed by ".DCT" in the current directory.
 // When the file cannot be opened, the table is left empty with dictionaryLoaded 0,
