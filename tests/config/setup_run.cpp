@@ -1,7 +1,5 @@
 #include "config/setup_run.h"
 
-#include <stdlib.h>
-
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,18 +12,9 @@
 
 namespace configtest {
 
-void ConfigTest::SetUp() {
-    previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "palmora-config-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    std::filesystem::current_path(dir_);
-}
+void ConfigTest::SetUp() { dir_.emplace(); }
 
-void ConfigTest::TearDown() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
-}
+void ConfigTest::TearDown() { dir_.reset(); }
 
 headless::RunResult runBody(const Run& run, const std::function<void()>& body) {
     headless::Options options;

@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/settings.h"
 #include "frontends/headless/scripted_run.h"
+#include "support/temp_dir.h"
 
-// The settings record is packed, so its words may stand at odd addresses: tests compare
-// a field's value (+s.handSize), never bind a reference to it as EXPECT_EQ would.
 namespace configtest {
 
 inline constexpr std::uint8_t kTextAttr = 0x1E;   // the defaults: yellow on blue
@@ -23,11 +23,10 @@ class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    const std::filesystem::path& dir() const { return dir_; }
+    const std::filesystem::path& dir() const { return dir_->path(); }
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path dir_;
+    std::optional<test_support::WorkingDirectory> dir_;
 };
 
 struct Run {

@@ -6,17 +6,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
 
 #include "font_source.h"
 #include "fonts/text_drawing.h"
 #include "platform/graphics.h"
 #include "platform/screen_model.h"
 #include "platform/test_host.h"
+#include "support/temp_dir.h"
 
 namespace fonts_test {
 
@@ -58,17 +59,11 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         fonts::resetFonts();
-        previousDir_ = std::filesystem::current_path();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("palmora-fonts-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        std::filesystem::current_path(dir_);
+        workingDir_.emplace();
+        dir_ = workingDir_->path();
     }
     void TearDown() override {
-        std::filesystem::current_path(previousDir_);
-        std::filesystem::remove_all(dir_);
+        workingDir_.reset();
         PlatformTest::TearDown();
     }
 
@@ -111,7 +106,7 @@ protected:
     std::filesystem::path dir_;
 
 private:
-    std::filesystem::path previousDir_;
+    std::optional<test_support::WorkingDirectory> workingDir_;
 };
 
 }  // namespace fonts_test

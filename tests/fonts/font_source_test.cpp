@@ -63,14 +63,14 @@ glyph 'd' width 255 m 5 0 end
 }
 
 TEST(FontSource, DefaultCodeDataSizePaddingAndIncludes) {
-    const auto dir = std::filesystem::temp_directory_path() / ("palmora-fontsource-" + std::to_string(::getpid()));
+    const test_support::TempDir temp;
+    const auto& dir = temp.path();
     std::filesystem::create_directories(dir / "parts");
     std::ofstream(dir / "main.font") << "font SANS\nfirst 1\ncount 3\ndefault 1\ndata-size 40\n"
                                         "glyph 1 width 28 m 28 0 end\ninclude \"parts/more.font\"\n";
     std::ofstream(dir / "parts" / "more.font") << "# symbols\nglyph 3 width 5\n  d 1 1\nend\n";
     const auto font = fontc::parseFontSource(dir / "main.font");
     const auto image = fontc::buildFontImage(font);
-    std::filesystem::remove_all(dir);
 
     ASSERT_EQ(font.files.size(), 2u);
     EXPECT_EQ(font.files[1].filename(), "more.font");
@@ -138,8 +138,8 @@ TEST(FontSource, RefusesWhatTheImageCannotHoldNamingTheLine) {
 }
 
 TEST(FontSource, IncludedFilesHoldOnlyGlyphsAndMayNotLoop) {
-    const auto dir = std::filesystem::temp_directory_path() / ("palmora-fontinclude-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const test_support::TempDir temp;
+    const auto& dir = temp.path();
     std::ofstream(dir / "loop.font") << "include \"loop.font\"\n";
     std::ofstream(dir / "header.font") << "\n\ncapital 7\n";
     struct Case {
@@ -159,7 +159,6 @@ TEST(FontSource, IncludedFilesHoldOnlyGlyphsAndMayNotLoop) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
-    std::filesystem::remove_all(dir);
 }
 
 // Bounded and deterministic: any text either compiles or is refused with a message,
