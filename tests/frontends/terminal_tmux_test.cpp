@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,14 +61,12 @@ public:
     Terminal(int columns, int rows) {
         static int serial = 0;
         const std::string id = std::to_string(getpid()) + "-" + std::to_string(++serial);
-        dir_ = fs::temp_directory_path() / ("palmora-terminal-" + id);
-        fs::create_directories(dir_);
         socket_ = "palmora-test-" + id;
-        std::ofstream(dir_ / "tmux.conf") << "set -g default-terminal tmux-256color\n"
+        std::ofstream(dir() / "tmux.conf") << "set -g default-terminal tmux-256color\n"
                                              "set -g status off\n"
                                              "set -g history-limit 100\n";
-        tmux("-f " + shellQuote((dir_ / "tmux.conf").string()) + " new-session -d -s t -x " +
-             std::to_string(columns) + " -y " + std::to_string(rows) + " -c " + shellQuote(dir_.string()) +
+        tmux("-f " + shellQuote((dir() / "tmux.conf").string()) + " new-session -d -s t -x " +
+             std::to_string(columns) + " -y " + std::to_string(rows) + " -c " + shellQuote(dir().string()) +
              " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 " +
              shellQuote("env PS1='ready> ' bash --norc --noprofile"));
         waitFor("ready>");
@@ -81,10 +81,9 @@ public:
         if (running(server_)) ::kill(server_, SIGKILL);
         std::error_code ignored;
         if (!socketPath_.empty()) fs::remove(socketPath_, ignored);
-        fs::remove_all(dir_, ignored);
     }
 
-    const fs::path& dir() const { return dir_; }
+    const fs::path& dir() const { return dir_.path(); }
 
     std::string tmux(const std::string& args) const {
         return capture("tmux -u -L " + socket_ + " " + args + " 2>&1");
@@ -142,7 +141,7 @@ public:
     }
 
 private:
-    fs::path dir_;
+    test_support::TempDir dir_;
     std::string socket_;
     std::string socketPath_;
     pid_t server_ = 0;
