@@ -119,6 +119,21 @@ TEST_F(FontTableTest, AFontFileIsReadAtItsFirstSelectionAndAgainInEachSession) {
     EXPECT_FALSE(fallback.empty());
 }
 
+TEST_F(FontTableTest, AFontFileIsFoundWhateverTheCaseOfItsNameAndNeverAFifo) {
+    char name[] = "pals.chr";
+    ASSERT_EQ(fonts::installuserfont(name), 11);
+    writeFile("pals.chr", wordFont("PALS", 2));
+    openVga();
+    EXPECT_EQ(drawW(11), column(102, 90, 100));
+
+    std::filesystem::remove("pals.chr");
+    ASSERT_EQ(mkfifo("PALS.CHR", 0600), 0);
+    platform::closegraph();
+    openVga();
+    EXPECT_EQ(drawW(11), bitmapW());
+    EXPECT_EQ(platform::graphresult(), platform::grFontNotFound);
+}
+
 TEST_F(FontTableTest, AnInstalledBuiltInNameReadsNoFile) {
     const auto hand = fonts::handSignFontImage();
     ASSERT_EQ(fonts::registerFontImage(hand.data(), hand.size()), 3);
