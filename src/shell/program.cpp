@@ -14,11 +14,7 @@
 
 namespace shell {
 
-namespace {
-
-// Every module back to its start-of-run state, so that one process can run the
-// program many times.
-void resetAll() {
+void resetProgram() {
     platform::resetPlatform();
     fonts::resetFonts();
     config::resetConfig();
@@ -26,6 +22,8 @@ void resetAll() {
     signs::resetSigns();
     resetShell();
 }
+
+namespace {
 
 [[noreturn]] void startAndRun(const std::vector<std::string>& args) {
     ShellState& shell = state();
@@ -41,7 +39,7 @@ void resetAll() {
 
 int runProgram(platform::Host& host, const std::vector<std::string>& args) {
     platform::setHost(&host);
-    resetAll();
+    resetProgram();
     try {
         startAndRun(args);
     } catch (const platform::ProgramExit& e) {

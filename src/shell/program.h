@@ -12,4 +12,8 @@ namespace shell {
 
 int runProgram(platform::Host& host, const std::vector<std::string>& args);
 
+// Every module back to its start-of-run state, as runProgram does first; for drivers
+// that run one piece of the program many times in one process.
+void resetProgram();
+
 }  // namespace shell
