@@ -11,7 +11,9 @@
 #include <string>
 #include <system_error>
 
+#include "config/settings_check.h"
 #include "platform/console.h"
+#include "platform/data_file.h"
 #include "platform/program_exit.h"
 
 namespace config {
@@ -20,23 +22,58 @@ namespace {
 
 constexpr const char* kSettingsFile = "palmo.cfg";
 
+void waitAndClear() {
+    platform::cputs("\n\r  Press any key to start Palmora...\n\r");
+    platform::getch();
+    platform::clrscr();
+}
+
 void showFirstRunNotice() {
     platform::clrscr();
     platform::cputs("\n\r\n\r\n\r  Optional configuration file not found.\n\r");
     platform::cputs("  Using default values....\n\r");
     platform::cputs("  Run Setup from Main Menu to change defaults\n\r");
     platform::cputs("  or to create config file PALMO.CFG .\n\r");
-    platform::cputs("\n\r  Press any key to start Palmora...\n\r");
-    platform::getch();
     setDefaultSettings();
-    platform::clrscr();
+    waitAndClear();
 }
 
-// A directory opens for reading on this system but not on the PC, where the notice
-// and the defaults follow; it must not leave the record all zero (black on black).
-bool isDirectory(std::FILE* file) {
-    struct stat info {};
-    return fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
+// A file that is there but cannot be read (a directory, a FIFO, a device, no
+// permission): said so, with the system's reason, and the defaults taken.
+void showUnreadableNotice(platform::DataFile::Status status, int error) {
+    platform::clrscr();
+    platform::cputs("\n\r\n\r\n\r  Configuration file palmo.cfg cannot be read.\n\r");
+    platform::cputs(("  " + platform::describeFailure(status, error) + "\n\r").c_str());
+    platform::cputs("  Using default values....\n\r");
+    setDefaultSettings();
+    waitAndClear();
+}
+
+// The values that were reset, in lines that fit the screen.
+void writeValueList(unsigned values) {
+    std::string line;
+    for (const std::string& name : valueNames(values)) {
+        if (!line.empty() && line.size() + 2 + name.size() > 72) {
+            platform::cputs(("    " + line + ",\n\r").c_str());
+            line.clear();
+        }
+        line += (line.empty() ? "" : ", ") + name;
+    }
+    platform::cputs(("    " + line + "\n\r").c_str());
+}
+
+// values: those reset; a file of the wrong length gives none of them.
+void showDamagedNotice(unsigned values, bool wrongLength) {
+    platform::clrscr();
+    platform::cputs("\n\r\n\r\n\r  Configuration file palmo.cfg is damaged.\n\r");
+    if (wrongLength) {
+        platform::cputs("  It is not 42 bytes long: every value takes its default.\n\r");
+    } else {
+        platform::cputs("  These values take their defaults:\n\r");
+        writeValueList(values);
+    }
+    platform::cputs("  The file stays as it is until you save from Setup.\n\r");
+    waitAndClear();
 }
 
 // Where the record goes: "palmo.cfg" itself, or the file a symbolic link of that name
@@ -75,54 +112,67 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size) {
 
 // Writes the record to a fresh file beside the target and renames it over the target,
 // so the file is at every moment either the old one or the whole new record: a write
-// that fails part-way (a full disk) never leaves a short file behind.
-bool replaceSettingsFile(const Settings& record) {
+// that fails part-way (a full disk) never leaves a short file behind. Something other
+// than a regular file under the name (a directory, a device a link points to) is never
+// replaced. Returns why it failed, or nothing.
+std::string replaceSettingsFile(const Settings& record) {
     const std::filesystem::path target = settingsTarget();
+    struct stat info {};
+    if (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return platform::describeFailure(platform::DataFile::Status::NotRegular, S_ISDIR(info.st_mode) ? EISDIR : 0);
     std::string temporary = (target.parent_path() / ".palmo.cfg.XXXXXX").string();
     const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
+    if (fd < 0) return std::strerror(errno);
 
-    bool ok = fchmod(fd, modeFor(target)) == 0 &&
-              writeAll(fd, reinterpret_cast<const unsigned char*>(&record), sizeof record) &&
-              fsync(fd) == 0;
-    ok = (close(fd) == 0) && ok;
-    ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+    int error = 0;
+    auto check = [&](bool ok) {
+        if (!ok && error == 0) error = errno;
+        return ok;
+    };
+    bool ok = check(fchmod(fd, modeFor(target)) == 0) &&
+              check(writeAll(fd, reinterpret_cast<const unsigned char*>(&record), sizeof record)) &&
+              check(fsync(fd) == 0);
+    ok = check(close(fd) == 0) && ok;
+    ok = ok && check(std::rename(temporary.c_str(), target.c_str()) == 0);
     if (!ok) std::remove(temporary.c_str());
-    return ok;
+    return ok ? std::string() : std::strerror(error);
 }
 
 }  // namespace
 
 void loadSettings() {
-    std::FILE* file = std::fopen(kSettingsFile, "rb");
-    if (file != nullptr && isDirectory(file)) {
-        std::fclose(file);
-        file = nullptr;
+    // "./" keeps the name exact: the settings file is never looked up regardless of case.
+    platform::DataFile file(std::string("./") + kSettingsFile);
+    switch (file.status()) {
+    case platform::DataFile::Status::Missing: showFirstRunNotice(); return;
+    case platform::DataFile::Status::NotRegular:
+    case platform::DataFile::Status::Unreadable: showUnreadableNotice(file.status(), file.error()); return;
+    case platform::DataFile::Status::Open: break;
     }
-    if (file == nullptr) {
-        showFirstRunNotice();
+    // One byte more than a record tells a longer file; nothing further is read.
+    unsigned char bytes[sizeof(Settings) + 1];
+    if (file.read(bytes, sizeof bytes) != sizeof(Settings)) {
+        settings() = Settings{};
+        setDefaultSettings();
+        showDamagedNotice(kAllValues, true);
         return;
     }
-    // Whole records one after the other, the last complete one in force; a short read
-    // at the end still lays the bytes it got over the front of the record.
-    unsigned char record[sizeof(Settings)];
-    for (;;) {
-        const std::size_t got = std::fread(record, 1, sizeof record, file);
-        std::memcpy(&settings(), record, got);
-        if (got < sizeof record) break;
-    }
-    std::fclose(file);
+    std::memcpy(&settings(), bytes, sizeof(Settings));
+    if (const unsigned reset = repairSettings(settings())) showDamagedNotice(reset, false);
 }
 
 void saveSettings() {
-    if (!replaceSettingsFile(settings())) {
+    const std::string failure = replaceSettingsFile(settings());
+    if (!failure.empty()) {
         platform::cputs("\n\rCan't open file palmo.cfg to write.");
+        platform::cputs(("\n\r" + failure).c_str());
         platform::endProgram(1);
     }
 }
 
-void setDefaultSettings() {
-    Settings& s = settings();
+void setDefaultSettings() { setDefaultSettings(settings()); }
+
+void setDefaultSettings(Settings& s) {
     s.textColor = 14;
     s.textBackground = 1;
     s.barColor = 15;

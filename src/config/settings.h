@@ -68,8 +68,16 @@ std::string settingsName(const char (&field)[N]) {
     return std::string(fieldText(field));
 }
 
-void loadSettings();          // from "palmo.cfg", or the first-run notice and the defaults
-void saveSettings();          // to "palmo.cfg"; ends the program with code 1 on failure
+// From "palmo.cfg" (exactly that name). Without the file: the first-run notice and
+// the defaults. A file that cannot be used (not a regular file, unreadable, not 42
+// bytes long, or a record Setup could not have written) is left as it is: a notice
+// says so, and the values it cannot give take their defaults (all of them but for a
+// record that could have come from Setup and has a few damaged values).
+void loadSettings();
+// To "palmo.cfg", whole or not at all; on failure the message, the system's reason
+// on the next line, and the end of the program with code 1.
+void saveSettings();
 void setDefaultSettings();
+void setDefaultSettings(Settings& record);   // the same for any record
 
 }  // namespace config

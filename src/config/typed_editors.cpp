@@ -5,6 +5,7 @@
 
 #include "config/popup_frame.h"
 #include "config/settings.h"
+#include "config/settings_check.h"
 #include "config/value_editors.h"
 #include "platform/console.h"
 #include "shell/key_input.h"
@@ -50,9 +51,6 @@ bool editField(const Field& f, std::string& text) {
 
 bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
 bool isDigitOrPoint(int ch) { return isDigit(ch) || ch == '.'; }
-bool isNameCharacter(int ch) {
-    return isDigit(ch) || ch == '.' || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
-}
 
 void openTypedPopup(int left, int top, int right, int bottom) {
     openPopup(left, top, right, bottom);
