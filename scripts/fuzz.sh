@@ -35,6 +35,7 @@ for target in "${targets[@]}"; do
       -artifact_prefix="$out/crashes/" >"$out/log.txt" 2>&1; then
     failed+=("$target")
     echo "   found a fault: see $out/log.txt and $out/crashes/"
+    grep -E -A12 '^==[0-9]+==ERROR|runtime error|ALARM|out-of-memory' "$out/log.txt" | head -30 || true
   fi
   grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units|INFO: seed corpus)' "$out/log.txt" | tail -3 || true
 done

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: once in the debug build and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer; then every fuzz target
+# briefly over its corpus (FUZZ_SECONDS each, 15 by default; 0 skips them), so that
+# an input that crashes, hangs or leaks fails the run.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
@@ -15,3 +17,9 @@ for preset in debug asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+seconds=${FUZZ_SECONDS:-15}
+if [ "$seconds" -gt 0 ]; then
+  echo "== fuzz targets, $seconds s each"
+  FUZZ_BUILD_JOBS=$jobs scripts/fuzz.sh "$seconds"
+fi

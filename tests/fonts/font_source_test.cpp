@@ -1,4 +1,6 @@
 // The font compiler: the bytes it writes for a source, and the sources it refuses.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -142,13 +144,21 @@ TEST(FontSource, IncludedFilesHoldOnlyGlyphsAndMayNotLoop) {
     const auto& dir = temp.path();
     std::ofstream(dir / "loop.font") << "include \"loop.font\"\n";
     std::ofstream(dir / "header.font") << "\n\ncapital 7\n";
+    ASSERT_EQ(mkfifo((dir / "fifo.font").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "endless.font");
+    std::ofstream(dir / "huge.font").close();
+    std::filesystem::resize_file(dir / "huge.font", (1 << 20) + 1);
     struct Case {
         const char* include;
-        const char* message;
+        std::string message;
     };
+    // A FIFO would block the build and an endless device exhaust memory: both refused.
     const Case cases[] = {
         {"loop.font", "loop.font:1: 'loop.font' includes itself"},
         {"header.font", "header.font:3: 'capital' is not allowed in an included file"},
+        {"fifo.font", "main.font:4: cannot read '" + (dir / "fifo.font").string() + "': It is not a regular file."},
+        {"endless.font", "main.font:4: cannot read '" + (dir / "endless.font").string() + "': It is not a regular file."},
+        {"huge.font", "': it is more than 1 MiB, too large for a font source"},
     };
     for (const Case& c : cases) {
         std::ofstream(dir / "main.font") << "font SANS\nfirst 1\ncount 1\ninclude \"" << c.include << "\"\n";

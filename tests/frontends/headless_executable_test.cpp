@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +68,7 @@ TEST_P(HeadlessExecutableArguments, AreRefusedWithStatusTwoAndOneLine) {
     const BadArguments& c = GetParam();
     TempDir dir;
     writeFile(dir / "bad.keys", "Enter\nF11\n");
+    ASSERT_EQ(mkfifo((dir / "fifo.keys").c_str(), 0600), 0);   // with no writer: refused, not waited on
     const Outcome outcome = runRunner(dir, c.args);
     EXPECT_EQ(outcome.status, 2);
     ASSERT_EQ(splitLines(outcome.errors).size(), 1u) << outcome.errors;
@@ -81,7 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArguments{{"--keys"}, "--keys needs a value"},
                     BadArguments{{"--verbose"}, "\"--verbose\""},
                     BadArguments{{"--keys", "missing.keys"}, "missing.keys"},
-                    BadArguments{{"--keys", "."}, "cannot read key script ."},
+                    BadArguments{{"--keys", "."}, "cannot read key script .: It is a directory, not a file."},
+                    BadArguments{{"--keys", "fifo.keys"}, "fifo.keys: It is not a regular file."},
+                    BadArguments{{"--keys", "/dev/zero"}, "/dev/zero: It is not a regular file."},
                     BadArguments{{"--keys", "bad.keys"}, "line 2: unknown key \"F11\""},
                     BadArguments{{"--dump", "bad.keys/shots"}, "bad.keys/shots"}));
 

@@ -2,31 +2,57 @@
 
 #include <zlib.h>
 
+#include "platform/data_file.h"
+
 namespace bitmapfont {
 
 namespace {
 
+constexpr std::size_t kMaxFontBytes = 16u << 20;   // compressed or not; console fonts are a few KB
+
+// The font file's bytes, decompressed when it is gzip data (one member or several),
+// as they stand otherwise. Read as the program reads its data files: a FIFO or a
+// device is refused without waiting on it, and nothing beyond the bound is read.
 std::optional<std::vector<std::uint8_t>> readGzip(const std::string& path, std::string& error) {
-    // gzread reads plain files as they are, so uncompressed fonts work too.
-    gzFile file = gzopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        error = "cannot open " + path;
+    platform::FileContents file = platform::readDataFile(path, kMaxFontBytes);
+    if (file.status != platform::DataFile::Status::Open) {
+        error = "cannot open " + path + ": " + platform::describeFailure(file.status, 0);
         return std::nullopt;
     }
+    if (file.tooLong) {
+        error = path + " is too large for a console font";
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t>& raw = file.bytes;
+    if (raw.size() < 2 || raw[0] != 0x1F || raw[1] != 0x8B) return std::move(file.bytes);
+
     std::vector<std::uint8_t> data;
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
+        error = "cannot decompress " + path;
+        return std::nullopt;
+    }
+    z.next_in = const_cast<Bytef*>(raw.data());
+    z.avail_in = static_cast<uInt>(raw.size());
     std::uint8_t chunk[65536];
-    int n;
-    while ((n = gzread(file, chunk, sizeof chunk)) > 0) {
-        data.insert(data.end(), chunk, chunk + n);
-        if (data.size() > (16u << 20)) {
-            gzclose(file);
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = chunk;
+        z.avail_out = sizeof chunk;
+        status = inflate(&z, Z_NO_FLUSH);
+        data.insert(data.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+        if (data.size() > kMaxFontBytes) {
+            inflateEnd(&z);
             error = path + " is too large for a console font";
             return std::nullopt;
         }
+        // Another member may follow the end of one, as in concatenated gzip files;
+        // anything else after a member is ignored, as gzip itself does.
+        if (status == Z_STREAM_END && z.avail_in >= 2 && z.next_in[0] == 0x1F && z.next_in[1] == 0x8B)
+            status = inflateReset(&z);
     }
-    const bool failed = n < 0;
-    gzclose(file);
-    if (failed) {
+    inflateEnd(&z);
+    if (status != Z_STREAM_END) {
         error = "cannot decompress " + path;
         return std::nullopt;
     }

@@ -2,15 +2,47 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <map>
-#include <sstream>
+
+#include "platform/data_file.h"
 
 namespace fontc {
 
 namespace {
 
 constexpr int kMaxIncludeDepth = 16;
+// Bounds on what one compilation reads: a source file, and the source with every file
+// it includes (a file may be included many times). The project's largest source is
+// under 40 KB.
+constexpr std::size_t kMaxSourceBytes = std::size_t{1} << 20;
+constexpr std::size_t kMaxTotalBytes = std::size_t{16} << 20;
+
+// The text of a source file, never more than limit bytes: nothing when it cannot be
+// had, with why (missing, not a regular file such as a FIFO or a device, too large).
+std::optional<std::string> readSourceFile(const std::filesystem::path& path, std::size_t limit, std::string& why) {
+    platform::DataFile file(path.string());
+    if (!file.isOpen()) {
+        why = platform::describeFailure(file.status(), file.error());
+        return std::nullopt;
+    }
+    std::string text;
+    char chunk[65536];
+    while (text.size() <= limit) {
+        const std::size_t got = file.read(chunk, sizeof chunk);
+        text.append(chunk, got);
+        if (got < sizeof chunk) break;
+    }
+    if (file.error() != 0) {
+        why = platform::describeFailure(platform::DataFile::Status::Unreadable, file.error());
+        return std::nullopt;
+    }
+    if (text.size() > limit) {
+        why = limit < kMaxSourceBytes ? "the source and its includes are more than 16 MiB together"
+                                      : "it is more than 1 MiB, too large for a font source";
+        return std::nullopt;
+    }
+    return text;
+}
 
 enum class TokenKind { Word, String, Char };
 
@@ -115,6 +147,9 @@ struct Parser {
     std::map<std::string, SourceLocation> seenDirectives;
     std::map<int, SourceLocation> seenCodes;
     std::vector<std::filesystem::path> includeStack;
+    std::size_t bytesRead = 0;
+
+    std::size_t nextReadLimit() const { return std::min(kMaxSourceBytes, kMaxTotalBytes - bytesRead); }
 
     void expectArgs(const std::vector<Token>& tokens, std::size_t n, const SourceLocation& where) {
         if (tokens.size() != n + 1)
@@ -239,13 +274,13 @@ struct Parser {
         if (ec) canonical = path;
         if (std::find(includeStack.begin(), includeStack.end(), canonical) != includeStack.end())
             fail(where, "'" + path.filename().string() + "' includes itself");
-        std::ifstream in(path, std::ios::binary);
-        if (!in) fail(where, "cannot read '" + path.string() + "'");
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
+        std::string why;
+        const auto text = readSourceFile(path, nextReadLimit(), why);
+        if (!text) fail(where, "cannot read '" + path.string() + "': " + why);
+        bytesRead += text->size();
         font.files.push_back(path);
         includeStack.push_back(canonical);
-        parseText(buffer.str(), path.lexically_normal().string(), path.parent_path(), true);
+        parseText(*text, path.lexically_normal().string(), path.parent_path(), true);
         includeStack.pop_back();
     }
 
@@ -347,16 +382,16 @@ FontSource parseFontSourceText(std::string_view text, const std::string& fileNam
 }
 
 FontSource parseFontSource(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SourceError(file.string() + ": cannot read the file");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
+    std::string why;
+    const auto text = readSourceFile(file, kMaxSourceBytes, why);
+    if (!text) throw SourceError(file.string() + ": cannot read the file: " + why);
     Parser p;
+    p.bytesRead = text->size();
     p.font.files.push_back(file);
     std::error_code ec;
     auto canonical = std::filesystem::weakly_canonical(file, ec);
     p.includeStack.push_back(ec ? file : canonical);
-    p.parseText(buffer.str(), file.string(), file.parent_path(), false);
+    p.parseText(*text, file.string(), file.parent_path(), false);
     p.finish(file.string());
     return std::move(p.font);
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/data_file.h"
+
 namespace headless {
 
 namespace {
@@ -65,19 +67,29 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 std::string readKeyScriptFile(const std::string& name) {
     const bool standardInput = name == "-";
-    std::FILE* file = standardInput ? stdin : std::fopen(name.c_str(), "rb");
-    if (file == nullptr)
-        throw ScriptError{"cannot read key script " + name + ": " + std::strerror(errno)};
+    const std::string what = standardInput ? std::string("from standard input") : name;
     std::string text;
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    if (!standardInput) std::fclose(file);
-    if (failed)
-        throw ScriptError{"cannot read key script " + (standardInput ? std::string("from standard input") : name) +
-                          ": " + std::strerror(error)};
+    char chunk[4096];
+    int error = 0;
+    if (standardInput) {
+        std::size_t got = 0;
+        while (text.size() <= kMaxKeyScriptBytes && (got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0)
+            text.append(chunk, got);
+        if (std::ferror(stdin) != 0) error = errno;
+    } else {
+        platform::DataFile file(name);
+        if (!file.isOpen())
+            throw ScriptError{"cannot read key script " + name + ": " +
+                              platform::describeFailure(file.status(), file.error())};
+        while (text.size() <= kMaxKeyScriptBytes) {
+            const std::size_t got = file.read(chunk, sizeof chunk);
+            text.append(chunk, got);
+            if (got < sizeof chunk) break;
+        }
+        error = file.error();
+    }
+    if (error != 0) throw ScriptError{"cannot read key script " + what + ": " + std::strerror(error)};
+    if (text.size() > kMaxKeyScriptBytes) throw ScriptError{"key script " + what + " is longer than 1 MiB"};
     return text;
 }
 
