@@ -1,6 +1,6 @@
 // Command-line arguments of any content (the input's zero bytes separate them): read
 // by palmora-headless, and the program's own arguments given to the program, which
-// takes the Letters prompt number from them. The runner's file options are read but
+// takes the Letters prompt number from them (Letters is then run with one sign). The runner's file options are read but
 // not used, so no input writes outside the working directory.
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.dumpDir.reset();
         options.traceFile.reset();
         options.keepSnapshots = false;
-        options.keys = "x x L E";
+        options.keys = "x x L A Esc E";
         headless::runScripted(options, [&](platform::Host& host) {
             return shell::runProgram(host, commandLine.programArgs);
         });
