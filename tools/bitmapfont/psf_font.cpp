@@ -14,17 +14,23 @@ constexpr std::size_t kMaxFontBytes = 16u << 20;   // compressed or not; console
 // as they stand otherwise. Read as the program reads its data files: a FIFO or a
 // device is refused without waiting on it, and nothing beyond the bound is read.
 std::optional<std::vector<std::uint8_t>> readGzip(const std::string& path, std::string& error) {
-    platform::FileContents file = platform::readDataFile(path, kMaxFontBytes);
-    if (file.status != platform::DataFile::Status::Open) {
-        error = "cannot open " + path + ": " + platform::describeFailure(file.status, 0);
+    platform::DataFile file(path);
+    if (!file.isOpen()) {
+        error = "cannot open " + path + ": " + platform::describeFailure(file.status(), file.error());
         return std::nullopt;
     }
-    if (file.tooLong) {
+    std::vector<std::uint8_t> raw;
+    std::uint8_t chunk[65536];
+    while (raw.size() <= kMaxFontBytes) {
+        const std::size_t got = file.read(chunk, sizeof chunk);
+        raw.insert(raw.end(), chunk, chunk + got);
+        if (got < sizeof chunk) break;
+    }
+    if (raw.size() > kMaxFontBytes) {
         error = path + " is too large for a console font";
         return std::nullopt;
     }
-    const std::vector<std::uint8_t>& raw = file.bytes;
-    if (raw.size() < 2 || raw[0] != 0x1F || raw[1] != 0x8B) return std::move(file.bytes);
+    if (raw.size() < 2 || raw[0] != 0x1F || raw[1] != 0x8B) return raw;
 
     std::vector<std::uint8_t> data;
     z_stream z{};
@@ -32,9 +38,8 @@ std::optional<std::vector<std::uint8_t>> readGzip(const std::string& path, std::
         error = "cannot decompress " + path;
         return std::nullopt;
     }
-    z.next_in = const_cast<Bytef*>(raw.data());
+    z.next_in = raw.data();
     z.avail_in = static_cast<uInt>(raw.size());
-    std::uint8_t chunk[65536];
     int status = Z_OK;
     while (status == Z_OK) {
         z.next_out = chunk;
