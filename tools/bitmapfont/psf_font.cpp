@@ -16,7 +16,10 @@ constexpr std::size_t kMaxFontBytes = 16u << 20;   // compressed or not; console
 std::optional<std::vector<std::uint8_t>> readGzip(const std::string& path, std::string& error) {
     platform::DataFile file(path);
     if (!file.isOpen()) {
-        error = "cannot open " + path + ": " + platform::describeFailure(file.status(), file.error());
+        // "cannot open" only for a missing file, for which the converter suggests the package.
+        const std::string why = platform::describeFailure(file.status(), file.error());
+        error = file.status() == platform::DataFile::Status::Missing ? "cannot open " + path + ": " + why
+                                                                     : path + " cannot be read: " + why;
         return std::nullopt;
     }
     std::vector<std::uint8_t> raw;

@@ -1,12 +1,10 @@
 #include "font_input.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "font_source.h"
 #include "fonts/builtin_fonts.h"
 #include "fonts/font_image.h"
 #include "fonts/text_drawing.h"
+#include "platform/data_file.h"
 
 namespace sheet {
 
@@ -32,12 +30,18 @@ bool loadFontFile(const std::string& path, std::vector<std::uint8_t>& image, std
         }
         return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
+    // A font image's header and stroke section are each sized in 16 bits.
+    constexpr std::size_t kMaxImageBytes = std::size_t{2} << 16;
+    platform::FileContents file = platform::readDataFile(path, kMaxImageBytes);
+    if (file.status != platform::DataFile::Status::Open) {
+        error = "cannot read " + path + ": " + platform::describeFailure(file.status, 0);
         return false;
     }
-    image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (file.tooLong) {
+        error = path + " is larger than any font image";
+        return false;
+    }
+    image = std::move(file.bytes);
     return true;
 }
 
