@@ -10,6 +10,7 @@
 #include "shell/shell_state.h"
 #include "signs/letters_mode.h"
 #include "signs/sign_screen.h"
+#include "signs/words_mode.h"
 
 namespace shell {
 
@@ -70,7 +71,9 @@ void dispatch() {
         platform::closegraph();
         break;
     case kWords:
-        // Words mode is not built yet: straight back to the menu.
+        signs::openSignScreen();
+        signs::runWords();
+        platform::closegraph();
         break;
     case kTextfile:
         // Text-file mode is not built yet: straight back to the menu.
