@@ -10,6 +10,7 @@
 #include "shell/shell_state.h"
 #include "signs/letters_mode.h"
 #include "signs/sign_screen.h"
+#include "signs/text_file_mode.h"
 #include "signs/words_mode.h"
 
 namespace shell {
@@ -76,7 +77,7 @@ void dispatch() {
         platform::closegraph();
         break;
     case kTextfile:
-        // Text-file mode is not built yet: straight back to the menu.
+        signs::runTextFile();   // it enters and leaves graphics itself
         break;
     case kQuiz:
         // Quiz mode is not built yet: straight back to the menu.

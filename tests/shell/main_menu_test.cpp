@@ -99,7 +99,7 @@ TEST_F(MainMenu, BarComesBackOnTheItemLastUsed) {
         {"s Esc n", "Setup"},                    // Setup leaves menuChoice at 0
         {"l Esc", "Letters"},                    // the sign modes end on Esc
         {"Right Enter Esc", "Words"},
-        {"t", "Textfile"},
+        {"t x", "Textfile"},                     // no text file here: its message
         {"q", "Quiz"},
         {"Right Right Right Right Enter", "Dictionary"},
     };
