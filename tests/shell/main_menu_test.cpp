@@ -100,7 +100,7 @@ TEST_F(MainMenu, BarComesBackOnTheItemLastUsed) {
         {"l Esc", "Letters"},                    // the sign modes end on Esc
         {"Right Enter Esc", "Words"},
         {"t x", "Textfile"},                     // no text file here: its message
-        {"q", "Quiz"},
+        {"q Esc", "Quiz"},
         {"Right Right Right Right Enter", "Dictionary"},
     };
     for (const auto& c : cases) {
