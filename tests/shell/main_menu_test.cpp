@@ -100,7 +100,7 @@ TEST_F(MainMenu, BarComesBackOnTheItemLastUsed) {
         {"Right Enter", "Words"},
         {"t", "Textfile"},
         {"q", "Quiz"},
-        {"Right Right Right Right Enter", "Dictionary"},
+        {"Right Right Right Right Enter Esc", "Dictionary"},   // the empty dictionary, left with Esc
     };
     for (const auto& c : cases) {
         const auto run = shelltest::runProgram(c.keys);
