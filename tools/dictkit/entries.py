@@ -1,0 +1,350 @@
+"""The entries of the starter dictionary PAL1, in the order of the browser grid
+(alphabetical): word, synonyms, two lines telling a learner how to make the sign, and
+the drawing. Drawings are in the page frame of drawing.py: the signer faces the
+viewer, so the signer's right hand is on the viewer's left.
+
+A hand seen palm forward is drawn as the hand kit draws it; a right hand seen from the
+back (palm toward the signer) and a left hand seen palm forward are the kit's drawing
+reflected (flip=True).
+"""
+from __future__ import annotations
+
+from drawing import (CHIN, FOREHEAD, HEAD, MOUTH, arc_arrow, arrow, body, circle_arrow, contact,
+                     dashed, hand, line_arrow, wiggle)
+from kit import mark
+
+FACE = dict(head=True, shoulders=True)
+
+
+def fig(*groups, figure=True):
+    parts = body() if figure else []
+    for g in groups:
+        parts += g if isinstance(g, list) else [g]
+    return parts
+
+
+# ------------------------------------------------------------------ the signs
+
+def bad():
+    return fig(hand("B", (-3, 22), flip=True, dz=10),
+               dashed(hand("B", (-26, 10), rot=80, flip=False)),
+               arc_arrow(-10, 26, 12, 12, 200, 250, heads=1))
+
+
+def book():
+    return fig(dashed(hand("edge", (1, 4))), dashed(hand("edge", (-1, 4), flip=True)),
+               hand("edge", (-2, 4), rot=45, dz=10), hand("edge", (2, 4), rot=-45, flip=True, dz=20),
+               arc_arrow(0, 4, 22, 22, 95, 130), arc_arrow(0, 4, 22, 22, 85, 50),
+               figure=False)
+
+
+def drink():
+    return fig(hand("C", (-14, 20), rot=10, dz=10), arc_arrow(-10, 30, 12, 10, 200, 140))
+
+
+def eat():
+    return fig(hand("flatO", (-14, 24), rot=-40, dz=10), contact((1, MOUTH[1]), a0=0),
+               line_arrow((-16, 40), (-8, 40), heads=2))
+
+
+def father():
+    return fig(hand("5", (-13, 38), rot=-15, dz=10), contact((1, FOREHEAD[1] + 1), a0=0))
+
+
+def finished():
+    return fig(hand("5", (-12, 4), flip=True, dz=10), hand("5", (12, 4), dz=10),
+               arc_arrow(-12, 20, 10, 6, 60, 170), arc_arrow(12, 20, 10, 6, 120, 10))
+
+
+def friend():
+    return fig(hand("X", (-20, 24), rot=-70, dz=10), hand("X", (20, 14), rot=110, flip=True, dz=20),
+               circle_arrow(0, 20, 26, 12, start=200), figure=False)
+
+
+def good():
+    return fig(hand("B", (-3, 19), flip=True, dz=10), hand("edge", (26, 6), rot=90, flip=True, dz=20),
+               arc_arrow(0, 28, 16, 16, 200, 280))
+
+
+def goodbye():
+    return fig(hand("B", (-24, 28), dz=10), arc_arrow(-24, 34, 9, 8, 60, 120, both=True))
+
+
+def happy():
+    return fig(hand("B", (-6, 14), rot=-80, flip=True, dz=10), circle_arrow(-20, 16, 6, 6, start=0))
+
+
+def hello():
+    return fig(hand("B", (-17, 40), rot=-30, dz=10), line_arrow((-14, 58), (-30, 52)))
+
+
+def help_():
+    return fig(hand("edge", (22, 8), rot=90, flip=True, dz=10), hand("A", (0, 9), dz=20),
+               line_arrow((-14, 8), (-14, 22)))
+
+
+def home():
+    return fig(hand("flatO", (-16, 26), rot=-55, dz=10), dashed(hand("flatO", (-18, 33), rot=-70)),
+               arc_arrow(-7, 40, 5, 5, 270, 100))
+
+
+def how():
+    return fig(hand("bent", (-3, 22), rot=-90, flip=False, dz=10), hand("bent", (3, 22), rot=90, flip=True, dz=10),
+               arc_arrow(-6, 10, 8, 8, 0, 150), arc_arrow(6, 10, 8, 8, 180, 30))
+
+
+def learn():
+    return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10), hand("flatO", (-10, 40), rot=-30, dz=20),
+               arrow([(12, 12), (-4, 20), (-10, 36)]))
+
+
+def like():
+    return fig(hand("open8", (-8, 4), dz=10), line_arrow((-22, 14), (-34, 8)))
+
+
+def love():
+    return fig(hand("S", (-6, 4), rot=-35, dz=10), hand("S", (6, 4), rot=35, flip=True, dz=20))
+
+
+def more():
+    return fig(hand("flatO", (-18, 14), rot=-90, dz=10), hand("flatO", (18, 14), rot=90, flip=True, dz=20),
+               contact((0, 20), a0=90), line_arrow((-14, 24), (-4, 24), heads=2), line_arrow((14, 24), (4, 24), heads=2))
+
+
+def mother():
+    return fig(hand("5", (-13, 22), rot=-15, dz=10), contact((1, CHIN[1] + 1), a0=0))
+
+
+def name():
+    return fig(hand("H", (12, 10), rot=180, flip=False, dz=10, anchor=(10, 16)),
+               hand("H", (-12, 22), rot=-35, dz=20, anchor=(10, 16)), contact((2, 16), a0=90), figure=False)
+
+
+def no():
+    return fig(hand("G", (-22, 26), rot=30, dz=10, anchor=(10, 16)), arc_arrow(-12, 40, 6, 6, 60, -40))
+
+
+def now():
+    return fig(hand("bent", (-16, 6), rot=0, dz=10), hand("bent", (16, 6), flip=True, dz=10),
+               line_arrow((-22, 26), (-22, 16)), line_arrow((22, 26), (22, 16)))
+
+
+def please():
+    return fig(hand("B", (-6, 14), rot=-80, flip=True, dz=10), circle_arrow(-20, 16, 6, 6, start=0))
+
+
+def sad():
+    return fig(hand("5", (-9, 30), flip=True, dz=10), hand("5", (9, 30), dz=10),
+               line_arrow((-20, 50), (-20, 36)), line_arrow((20, 50), (20, 36)))
+
+
+def sign():
+    return fig(hand("1", (-14, 6), flip=True, rot=-20, dz=10), hand("1", (14, 6), rot=20, dz=10),
+               circle_arrow(-18, 20, 6, 6, start=0), circle_arrow(18, 20, 6, 6, start=180, clockwise=True))
+
+
+def sorry():
+    return fig(hand("S", (8, 6), rot=-10, flip=True, dz=10), circle_arrow(-6, 14, 6, 6, start=0))
+
+
+def teach():
+    return fig(hand("flatO", (-14, 36), rot=-20, dz=10), hand("flatO", (14, 36), rot=20, flip=True, dz=10),
+               line_arrow((-20, 50), (-30, 56)), line_arrow((20, 50), (30, 56)))
+
+
+def thank_you():
+    return fig(hand("B", (-3, 19), flip=True, dz=10), arc_arrow(-2, 28, 20, 16, 180, 240))
+
+
+def time():
+    return fig(hand("S", (22, 12), rot=90, flip=True, dz=10), hand("X", (-2, 16), rot=-30, dz=20),
+               contact((8, 24), a0=90))
+
+
+def today():
+    return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10), hand("1", (-2, 10), dz=20),
+               arc_arrow(6, 10, 22, 22, 95, 40))
+
+
+def tomorrow():
+    return fig(hand("A", (-12, 24), rot=-20, dz=10), arc_arrow(-14, 38, 10, 10, 150, 230))
+
+
+def understand():
+    return fig(dashed(hand("S", (-14, 40))), hand("1", (-16, 38), flip=True, dz=10),
+               arc_arrow(-12, 52, 6, 6, 190, 120))
+
+
+def want():
+    return fig(hand("claw", (-12, 2), dz=10), hand("claw", (12, 2), flip=True, dz=10),
+               line_arrow((-24, 22), (-20, 14)), line_arrow((24, 22), (20, 14)))
+
+
+def water():
+    return fig(hand("W", (-13, 22), rot=-15, dz=10), contact((1, CHIN[1] + 1), a0=0))
+
+
+def what():
+    return fig(hand("5", (-16, 2), rot=20, flip=True, dz=10), hand("5", (16, 2), rot=-20, dz=10),
+               arrow(wiggle((-10, 26), (10, 26)), both=True))
+
+
+def when():
+    return fig(hand("1", (10, 4), flip=True, dz=10), hand("1", (-14, 22), rot=-60, dz=20),
+               circle_arrow(10, 26, 6, 4, start=180, clockwise=True), figure=False)
+
+
+def where():
+    return fig(hand("1", (-20, 24), flip=True, dz=10), line_arrow((-28, 48), (-12, 48), both=True))
+
+
+def who():
+    return fig(hand("1", (-6, 18), dz=10), circle_arrow(-12, 40, 3.5, 3.5, start=0))
+
+
+def why():
+    return fig(dashed(hand("B", (-4, 38), flip=True)), hand("Y", (-22, 22), dz=10),
+               arc_arrow(-10, 40, 10, 10, 180, 250))
+
+
+def work():
+    return fig(hand("S", (20, 10), rot=90, flip=True, dz=10), hand("S", (-18, 18), rot=-90, dz=20),
+               contact((0, 18), a0=90))
+
+
+def yes():
+    return fig(hand("S", (-20, 22), dz=10), arc_arrow(-20, 34, 8, 8, 150, 210, both=True))
+
+
+def yesterday():
+    return fig(hand("A", (-12, 24), rot=-20, dz=10), arc_arrow(-12, 40, 8, 8, 250, 150))
+
+
+ENTRIES = [
+    ("Bad", "awful, wrong, poor",
+     "Flat hand, fingers together, fingertips at the lips, palm toward you.",
+     "Move it down and away, turning it over so the palm ends facing down.", bad),
+    ("Book", "open a book, volume",
+     "Both flat hands pressed palm to palm in front of you, fingers forward.",
+     "Open them like a book, little-finger edges together, until palms face up.", book),
+    ("Drink", "have a drink, beverage",
+     "C hand as if holding a cup, thumb just below the lower lip.",
+     "Tip the hand up and toward the mouth, as if drinking from the cup.", drink),
+    ("Eat", "food, meal, have a bite",
+     "Flat O hand: the fingertips pressed together against the thumb tip.",
+     "Bring the fingertips to the lips and tap them there twice.", eat),
+    ("Father", "dad, daddy",
+     "5 hand: fingers spread and pointing up, palm facing left.",
+     "Tap the thumb tip on the middle of the forehead twice.", father),
+    ("Finished", "done, finish, over, already",
+     "Both 5 hands in front of the chest, fingers up, palms toward you.",
+     "Twist both hands sharply outward so the palms turn forward and down.", finished),
+    ("Friend", "pal, buddy, friendship",
+     "Both X hands: hook the right index finger over the left, left palm up.",
+     "Turn the hands over and hook them again the other way: left over right.", friend),
+    ("Good", "well, fine, nice",
+     "Flat hand, fingertips at the lips, palm toward you.",
+     "Move it forward and down to land palm up in the left palm (palm up).", good),
+    ("Goodbye", "bye, farewell, see you",
+     "Open flat hand raised beside the shoulder, palm toward the person.",
+     "Bend the fingers down and up together a few times: a wave.", goodbye),
+    ("Happy", "glad, joy, cheerful",
+     "Flat hand, palm on the chest, fingers pointing left.",
+     "Brush it up the chest and off, a few times in small forward circles.", happy),
+    ("Hello", "hi, greetings",
+     "Flat hand, fingers together, the index side at the side of the forehead.",
+     "Move the hand out and away from the head, like a small salute.", hello),
+    ("Help", "assist, aid, support",
+     "Left flat hand palm up; the right A hand (thumb up) rests on it.",
+     "Lift both hands up together: the left hand raises the right.", help_),
+    ("Home", "house, at home",
+     "Flat O hand: fingertips touch the cheek near the corner of the mouth.",
+     "Then touch them again higher on the same cheek, near the ear.", home),
+    ("How", "in what way",
+     "Both curved hands, backs of the fingers together, knuckles pointing down.",
+     "Roll the hands forward and up together until the palms face up.", how),
+    ("Learn", "study, pick up, acquire",
+     "Left flat hand palm up; the right fingertips touch it, closing to a flat O.",
+     "Lift the flat O to the forehead, as if putting knowledge in. Repeat.", learn),
+    ("Like", "enjoy, fond of",
+     "Open hand on the chest, middle finger bent toward it, thumb out.",
+     "Pull the hand away from the chest, closing middle finger and thumb together.", like),
+    ("Love", "hug, adore, care for",
+     "Both hands in fists (S hands), palms toward you.",
+     "Cross them at the wrists and hold them against the chest, over the heart.", love),
+    ("More", "extra, additional, plus",
+     "Both flat O hands in front of the body, fingertips facing each other.",
+     "Tap the fingertips of the two hands together, twice.", more),
+    ("Mother", "mom, mum, mommy",
+     "5 hand: fingers spread and pointing up, palm facing left.",
+     "Tap the thumb tip on the chin twice.", mother),
+    ("Name", "call, named, called",
+     "Both H hands: index and middle fingers straight and together.",
+     "Tap the right H fingers across the top of the left H fingers, twice.", name),
+    ("No", "not so, nope",
+     "Index and middle finger together, held out above the thumb.",
+     "Snap them down onto the thumb tip, twice, like a mouth closing.", no),
+    ("Now", "current, present, at once",
+     "Both hands bent flat at the knuckles, palms up, in front of the waist.",
+     "Drop both hands down a short way together, in one firm move.", now),
+    ("Please", "pleasure, enjoy",
+     "Flat hand, palm on the chest, fingers pointing left.",
+     "Rub it in a small circle on the chest.", please),
+    ("Sad", "unhappy, sorrow, down",
+     "Both 5 hands in front of the face, fingers up, palms toward you.",
+     "Move both hands slowly down the face, with a sad face.", sad),
+    ("Sign", "sign language, signing",
+     "Both index fingers pointing up, palms forward, in front of the chest.",
+     "Circle them alternately back toward you, one after the other.", sign),
+    ("Sorry", "apologize, regret, excuse me",
+     "A hand (a fist, thumb up) with the palm on the chest.",
+     "Rub it in a circle over the heart.", sorry),
+    ("Teach", "instruct, teacher, show how",
+     "Both flat O hands beside the forehead, fingertips pointing forward.",
+     "Move both hands forward from the head a short way, twice.", teach),
+    ("Thank you", "thanks, thankful, grateful",
+     "Flat hand, fingertips at the lips or chin, palm toward you.",
+     "Move the hand forward and down toward the person, palm ending up.", thank_you),
+    ("Time", "what time, clock, hour",
+     "Left fist palm down; the right index finger bent like a hook (X hand).",
+     "Tap the right fingertip on the back of the left wrist, where a watch is.", time),
+    ("Today", "this day, nowadays",
+     "NOW (bent hands, palms up, drop a little), then DAY: right index up,",
+     "elbow resting on the back of the left hand: arc the index down to the left.", today),
+    ("Tomorrow", "next day",
+     "A hand (fist, thumb up): the thumb tip on the cheek near the jaw.",
+     "Move the hand forward in an arc away from the cheek: the future.", tomorrow),
+    ("Understand", "comprehend, get it, I see",
+     "S hand (a fist) beside the forehead, palm toward you.",
+     "Flick the index finger straight up, as if an idea came to you.", understand),
+    ("Want", "wish, desire, need",
+     "Both 5 hands with the fingers bent like claws, palms up, in front of you.",
+     "Pull them toward the body, curling the fingers in a little more.", want),
+    ("Water", "drinking water",
+     "W hand: index, middle and ring fingers up and apart, palm facing left.",
+     "Tap the index fingertip on the chin twice.", water),
+    ("What", "which",
+     "Both open 5 hands, palms up, in front of the body, elbows bent.",
+     "Shake them a little from side to side, with a questioning face.", what),
+    ("When", "what time",
+     "Left index finger pointing up; right index finger above it, pointing down.",
+     "Circle the right fingertip once around the left one and land on its tip.", when),
+    ("Where", "what place, which way",
+     "Index finger pointing up, palm forward, in front of the shoulder.",
+     "Shake it quickly from side to side a few times.", where),
+    ("Who", "whom",
+     "Index finger pointing up, palm toward you, in front of the lips.",
+     "Make small circles with the fingertip in front of the mouth.", who),
+    ("Why", "for what reason",
+     "Fingertips of the right hand touch the forehead, palm toward you.",
+     "Pull the hand forward and down, changing it into a Y hand on the way.", why),
+    ("Work", "job, labor, working",
+     "Both S hands (fists), palms down, the right fist above the left.",
+     "Tap the right wrist on the back of the left wrist, twice.", work),
+    ("Yes", "yeah, okay, agree",
+     "S hand (a fist), palm forward, held up in front of the shoulder.",
+     "Nod the fist up and down from the wrist, like a head nodding yes.", yes),
+    ("Yesterday", "the day before",
+     "A hand (fist, thumb up): the thumb tip on the chin beside the mouth.",
+     "Move it back in an arc to touch the cheek near the ear: the past.", yesterday),
+]
