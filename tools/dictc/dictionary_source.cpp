@@ -97,17 +97,18 @@ struct Parser {
 
     // A text of the dictionary file: printable ASCII (the screen's characters), within
     // its field.
-    std::string fieldValue(const std::vector<Token>& tokens, const SourceLocation& where, int limit) {
+    std::string fieldValue(const std::vector<Token>& tokens, const SourceLocation& where, int limit,
+                           const std::string& what) {
         const std::string& text = onlyText(tokens, where);
         for (unsigned char c : text)
             if (c < 32 || c > 126) {
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "0x%02X", c);
-                failInEntry(where, "the " + tokens[0].text + " holds the byte " + hex +
+                failInEntry(where, "the " + what + " holds the byte " + hex +
                                        ", which is not a printable ASCII character");
             }
         if (static_cast<int>(text.size()) > limit)
-            failInEntry(where, "the " + tokens[0].text + " is " + std::to_string(text.size()) +
+            failInEntry(where, "the " + what + " is " + std::to_string(text.size()) +
                                    " characters long; at most " + std::to_string(limit) + " fit");
         return text;
     }
@@ -157,12 +158,13 @@ struct Parser {
         finishEntry();
         if (static_cast<int>(dictionary.entries.size()) == kMaxEntries)
             fail(where, "more than " + std::to_string(kMaxEntries) + " entries: the browser shows 75 words");
+        if (tokens.size() != 2 || !tokens[1].quoted) fail(where, "'entry' takes one quoted text, the word");
         Entry next;
         next.where = where;
         next.signCode = static_cast<std::uint8_t>(kFirstSignCode + dictionary.entries.size());
+        next.word = tokens[1].text;   // named in the messages about it
         dictionary.entries.push_back(next);
-        const std::string word = fieldValue(tokens, where, kMaxWord);
-        current()->word = word;
+        const std::string word = fieldValue(tokens, where, kMaxWord, "word");
         if (word.empty() || word[0] == ' ')
             failInEntry(where, "the word must begin with a character other than a blank: it is its key in the grid");
     }
@@ -197,17 +199,17 @@ struct Parser {
         else if (directive == "synonyms") {
             needEntry(directive, where);
             once(synonymsLine, directive, where);
-            current()->synonyms = fieldValue(tokens, where, kMaxSynonyms);
+            current()->synonyms = fieldValue(tokens, where, kMaxSynonyms, directive);
         } else if (directive == "description1") {
             needEntry(directive, where);
             once(description1Line, directive, where);
-            current()->description1 = fieldValue(tokens, where, kMaxDescription);
+            current()->description1 = fieldValue(tokens, where, kMaxDescription, directive);
         } else if (directive == "description2") {
             needEntry(directive, where);
             once(description2Line, directive, where);
-            current()->description2 = fieldValue(tokens, where, kMaxDescription);
+            current()->description2 = fieldValue(tokens, where, kMaxDescription, directive);
         } else if (directive == "sign") sign(tokens, where, line);
-        else fail(where, "unknown directive '" + directive + "'");
+        else failInEntry(where, "unknown directive '" + directive + "'");
     }
 
     // The font source's messages name a line; add the entry whose sign it is.
