@@ -18,7 +18,7 @@ if HANDKIT not in sys.path:
     sys.path.insert(0, HANDKIT)
 
 import signs as alphabet  # noqa: E402
-from kit import Part, arc, mark  # noqa: E402
+from kit import Part, arc, mark, rotate  # noqa: E402
 from parts import Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, blob, finger, part_limb  # noqa: E402
 
 HAND_SCALE = 0.5
@@ -47,8 +47,8 @@ def body(head=True, shoulders=True, face=True):
         lines.append(arc(hx, hy, HEAD_R[0], HEAD_R[1], 0, 360, 28))
         for s in (-1, 1):
             ex = hx + s * HEAD_R[0]
-            lines.append([(ex - s * 0.1, hy + 2.5), (ex + s * 1.8, hy + 3.5), (ex + s * 2.3, hy),
-                          (ex + s * 1.3, hy - 3.5), (ex - s * 0.3, hy - 3.5)])
+            lines.append([(ex - s * 0.2, hy + 2), (ex + s * 1.2, hy + 2.6), (ex + s * 2.2, hy + 1),
+                          (ex + s * 2, hy - 2), (ex + s * 0.8, hy - 3.5), (ex - s * 0.4, hy - 3.5)])
         if face:
             lines += [[(-5, EYES), (-2, EYES)], [(2, EYES), (5, EYES)], [(-3, MOUTH[1]), (3, MOUTH[1])]]
     if shoulders:
@@ -99,20 +99,52 @@ def dashed(parts):
 def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
-    extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "claw": claw, "open8": open_eight}
+    extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "claw": claw, "open8": open_eight,
+             "Bback": back_hand, "no": no_hand,
+             "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True)}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()
 
 
+def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
+    """A right hand seen from the back, fingers up (angles and extra length for index,
+    middle, ring and little finger): nails on the fingertips; the thumb, on the
+    viewer's left, lies hidden behind the palm or (thumb=True) stands out from it."""
+    pm = alphabet.back()
+    parts = [pm]
+    for name, (ang, more) in zip(("index", "middle", "ring", "little"), fingers):
+        top = {"index": 38, "middle": 40, "ring": 37, "little": 33}[name] + more
+        parts.append(alphabet.bup(pm, name, ang, top))
+    if thumb:
+        parts.append(blob([(5, 4), (0, 8), (-6, 12), (-13, 19), (-13, 22), (-11, 23), (-9, 22), (1, 14), (5, 12)],
+                          Z_THUMB, skip={8}, merge=[pm]))
+    else:
+        parts.append(blob([(5, 4), (1, 9), (-1, 14), (-1, 19), (1, 20), (2, 14)], Z_FINGER - 1, skip={5}, merge=[pm]))
+    return parts
+
+
+def no_hand():
+    """The hand of NO seen from the thumb side, pointing right: index and middle finger
+    straight and together above, the thumb straight below them, open like a beak
+    (ring and little finger are folded away, out of sight)."""
+    pm = blob([(3, 5), (3, 10), (1, 16), (1, 26), (4, 30), (16, 30), (20, 27), (20, 8), (15, 5)], Z_PALM, skip={8})
+    fingers = part_limb([(15, 24), (42, 31)], Z_FINGER + 1, w=8, tip=2.5, lines=[[(18, 24.5), (40, 30)]])
+    fingers.merge = [pm]
+    thumb = part_limb([(14, 12), (33, 13)], Z_THUMB, w=5.5, tip=2)
+    thumb.merge = [pm]
+    return [pm, fingers, thumb]
+
+
 def flat_o():
-    """Flat O seen from the thumb side: the straight fingers and the thumb close to a
-    point above the palm."""
-    pm = blob([(7, 0), (7, 5), (3, 12), (2, 18), (19, 18), (20, 10), (18, 5), (18, 0)], Z_PALM, skip={7})
-    fingers = blob([(2, 17), (3, 26), (9, 37), (11, 38), (13, 36), (12, 26), (14, 18)], Z_FINGER,
-                   skip={6}, merge=[pm], lines=[[(5, 25), (11, 33)]])
-    thumb = blob([(19, 5), (22, 12), (20, 22), (15, 31), (12.5, 35.5), (11, 33), (12, 26), (13, 16)],
-                 Z_THUMB, skip={7}, merge=[pm])
+    """Flat O seen from the thumb side: the four straight fingers as one block and the
+    thumb below them close to a point; a thin slit shows between them."""
+    pm = blob([(6, 0), (6, 5), (2, 12), (1, 20), (19, 20), (21, 12), (18, 5), (18, 0)], Z_PALM, skip={7})
+    fingers = part_limb([(5.5, 16), (6.5, 27), (11, 36.5)], Z_FINGER, w=9, tip=2.5,
+                        lines=[[(3.5, 27), (7, 34)]])
+    fingers.merge = [pm]
+    thumb = part_limb([(18.5, 5), (19.5, 16), (16.5, 27), (13.5, 34.5)], Z_THUMB, w=6, tip=2)
+    thumb.merge = [pm]
     return [pm, fingers, thumb]
 
 
@@ -122,7 +154,7 @@ def bent_hand():
     pm = blob([(6, 0), (6, 4), (2, 10), (1, 16), (1, 26), (12, 26), (12, 10), (12, 0)], Z_PALM, skip={7})
     fingers = blob([(1, 25), (3, 30), (30, 30), (32, 28), (32, 26), (30, 24), (12, 24)], Z_FINGER,
                    skip={6}, merge=[pm], lines=[[(13, 27), (29, 27)]])
-    thumb = part_limb([(10, 8), (17, 17)], Z_THUMB, w=5)
+    thumb = part_limb([(9, 5), (10.5, 12), (11, 19)], Z_THUMB, w=5, tip=1.5)
     thumb.merge = [pm]
     return [pm, fingers, thumb]
 
@@ -138,14 +170,15 @@ def flat_edge():
 
 
 def claw():
-    """Claw: the 5 hand with every finger bent, seen palm forward."""
+    """Claw: the 5 hand with every finger bent at the middle joint toward the viewer,
+    so the fingers look short, the bend a line across each."""
     pm = alphabet.front()
     parts = [pm]
-    for col, top, lean in ((0, 30, 6), (6, 33, 2), (12, 34, -1), (18, 33, -5)):
-        f = part_limb([(col + 3, 18), (col + 3 - lean * 0.3, top - 4), (col + 3 - lean, top - 7)], Z_FINGER, w=5.5)
-        f.merge = [pm]
-        parts.append(f)
-    thumb = part_limb([(20, 6), (29, 14), (31, 19), (29, 22)], Z_THUMB, w=5.5)
+    for name, ang, top in (("little", 18, 27), ("ring", 6, 31), ("middle", -4, 32), ("index", -14, 31)):
+        cx = alphabet.COL[name] + 3
+        parts.append(finger(alphabet.COL[name], top, ang=ang, merge=[pm], nail=False,
+                            lines=[rotate([(cx - 2.5, top - 5.5), (cx + 2.5, top - 5.5)], ang, cx, 18)]))
+    thumb = part_limb([(20, 6), (28, 12), (32, 18), (31, 22)], Z_THUMB, w=5.5)
     thumb.merge = [pm]
     return parts + [thumb]
 
@@ -160,8 +193,22 @@ def open_eight():
     return [pm, up(pm, "little", 18), up(pm, "ring", 6), mid, up(pm, "index", -14), thumb]
 
 
-def hand(name, at, rot=0.0, flip=False, scale=HAND_SCALE, anchor=(12.0, 0.0), dz=0.0):
-    return place(shape(name), at, scale, rot, flip, anchor, dz)
+def hand(name, at, rot=0.0, flip=False, scale=HAND_SCALE, anchor=(12.0, 0.0), dz=0.0, arm=0.0, wrist=14.0):
+    """A hand shape placed on the page (see place); arm > 0 adds that many page units
+    of forearm behind the wrist, wrist hand-kit units wide."""
+    parts = shape(name)
+    if arm:
+        # the forearm stops at the bottom of the page (y = 1)
+        c, sn = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+        down = c - 1e-9
+        if down > 0:
+            half = abs(sn) * wrist / 2 * scale
+            arm = min(arm, (at[1] - 1 - half) / down)
+        L = arm / scale
+        x0, x1 = anchor[0] - wrist / 2, anchor[0] + wrist / 2
+        parts.append(Part([(x0, 0.5), (x0, -L), (x1, -L), (x1, 0.5)], Z_PALM - 1,
+                          draw=[[(x0, 0.5), (x0, -L)], [(x1, -L), (x1, 0.5)]]))
+    return place(parts, at, scale, rot, flip, anchor, dz)
 
 
 # ------------------------------------------------------------------ movement marks

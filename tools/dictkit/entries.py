@@ -26,9 +26,9 @@ def fig(*groups, figure=True):
 # ------------------------------------------------------------------ the signs
 
 def bad():
-    return fig(hand("B", (-3, 22), flip=True, dz=10),
-               dashed(hand("B", (-26, 10), rot=80, flip=False)),
-               arc_arrow(-10, 26, 12, 12, 200, 250, heads=1))
+    return fig(hand("Bback", (-3, 19), dz=10, arm=14),
+               dashed(hand("edge", (-40, 8), rot=-90)),
+               arc_arrow(-6, 22, 14, 12, 190, 250))
 
 
 def book():
@@ -39,98 +39,104 @@ def book():
 
 
 def drink():
-    return fig(hand("C", (-14, 20), rot=10, dz=10), arc_arrow(-10, 30, 12, 10, 200, 140))
+    return fig(hand("C", (-14, 18), rot=10, dz=10, arm=14), arc_arrow(-12, 28, 12, 10, 210, 150))
 
 
 def eat():
-    return fig(hand("flatO", (-14, 24), rot=-40, dz=10), contact((1, MOUTH[1]), a0=0),
-               line_arrow((-16, 40), (-8, 40), heads=2))
+    return fig(hand("flatO", (-14, 22), rot=-40, dz=10, arm=14), contact((1, MOUTH[1]), a0=0),
+               line_arrow((-18, 42), (-9, 42), heads=2))
 
 
 def father():
-    return fig(hand("5", (-13, 38), rot=-15, dz=10), contact((1, FOREHEAD[1] + 1), a0=0))
+    return fig(hand("5", (1, FOREHEAD[1]), rot=-10, dz=10, anchor=(36, 21), arm=14),
+               contact((1, FOREHEAD[1] + 1), a0=0))
 
 
 def finished():
-    return fig(hand("5", (-12, 4), flip=True, dz=10), hand("5", (12, 4), dz=10),
-               arc_arrow(-12, 20, 10, 6, 60, 170), arc_arrow(12, 20, 10, 6, 120, 10))
+    return fig(hand("5back", (-12, 6), dz=10, arm=8), hand("5back", (12, 6), flip=True, dz=10, arm=8),
+               arc_arrow(-13, 22, 11, 6, 50, 170), arc_arrow(13, 22, 11, 6, 130, 10))
 
 
 def friend():
-    return fig(hand("X", (-20, 24), rot=-70, dz=10), hand("X", (20, 14), rot=110, flip=True, dz=20),
-               circle_arrow(0, 20, 26, 12, start=200), figure=False)
+    return fig(hand("X", (-22, 30), rot=-90, flip=True, dz=10, scale=0.7, arm=10),
+               hand("X", (22, 18), rot=90, flip=True, dz=20, scale=0.7, arm=10),
+               arc_arrow(0, 24, 30, 18, 200, 150), arc_arrow(0, 24, 30, 18, 20, -30), figure=False)
 
 
 def good():
-    return fig(hand("B", (-3, 19), flip=True, dz=10), hand("edge", (26, 6), rot=90, flip=True, dz=20),
-               arc_arrow(0, 28, 16, 16, 200, 280))
+    return fig(hand("Bback", (-3, 19), dz=10, arm=14), hand("edge", (26, 8), rot=90, flip=True, dz=20, arm=6),
+               arc_arrow(0, 26, 15, 15, 210, 285))
 
 
 def goodbye():
-    return fig(hand("B", (-24, 28), dz=10), arc_arrow(-24, 34, 9, 8, 60, 120, both=True))
+    return fig(hand("B", (-24, 28), dz=10, arm=14), arc_arrow(-24, 41, 10, 9, 55, 125, both=True))
 
 
 def happy():
-    return fig(hand("B", (-6, 14), rot=-80, flip=True, dz=10), circle_arrow(-20, 16, 6, 6, start=0))
+    return fig(hand("Bback", (-12, 14), rot=-90, dz=10, arm=14),
+               line_arrow((10, 10), (10, 24), heads=2), line_arrow((14, 10), (14, 24), heads=2))
 
 
 def hello():
-    return fig(hand("B", (-17, 40), rot=-30, dz=10), line_arrow((-14, 58), (-30, 52)))
+    return fig(hand("B", (-19, 39), rot=-22, dz=10, arm=14), line_arrow((-19, 60), (-34, 55)))
 
 
 def help_():
-    return fig(hand("edge", (22, 8), rot=90, flip=True, dz=10), hand("A", (0, 9), dz=20),
+    return fig(hand("edge", (20, 8), rot=90, flip=True, dz=10, arm=10), hand("A", (0, 9), dz=20, arm=8),
                line_arrow((-14, 8), (-14, 22)))
 
 
 def home():
-    return fig(hand("flatO", (-16, 26), rot=-55, dz=10), dashed(hand("flatO", (-18, 33), rot=-70)),
-               arc_arrow(-7, 40, 5, 5, 270, 100))
+    return fig(hand("flatO", (-15, 24), rot=-50, dz=10, arm=14), arrow([(-3, 41), (-6, 44), (-6, 48)]))
 
 
 def how():
-    return fig(hand("bent", (-3, 22), rot=-90, flip=False, dz=10), hand("bent", (3, 22), rot=90, flip=True, dz=10),
-               arc_arrow(-6, 10, 8, 8, 0, 150), arc_arrow(6, 10, 8, 8, 180, 30))
+    return fig(hand("bent", (-19, 24), rot=-90, dz=10, arm=8, scale=0.6, anchor=(6.5, 0), wrist=12),
+               hand("bent", (19, 24), rot=90, flip=True, dz=10, arm=8, scale=0.6, anchor=(6.5, 0), wrist=12),
+               arc_arrow(-4, 14, 7, 7, 265, 150), arc_arrow(4, 14, 7, 7, 275, 30))
 
 
 def learn():
-    return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10), hand("flatO", (-10, 40), rot=-30, dz=20),
-               arrow([(12, 12), (-4, 20), (-10, 36)]))
+    return fig(hand("edge", (22, 6), rot=90, flip=True, dz=10, arm=10), hand("flatO", (-10, 38), rot=-30, dz=20, arm=14),
+               arrow([(12, 12), (-2, 20), (-6, 34)]))
 
 
 def like():
-    return fig(hand("open8", (-8, 4), dz=10), line_arrow((-22, 14), (-34, 8)))
+    return fig(hand("open8", (-8, 4), dz=10, arm=6), line_arrow((-20, 16), (-32, 10)))
 
 
 def love():
-    return fig(hand("S", (-6, 4), rot=-35, dz=10), hand("S", (6, 4), rot=35, flip=True, dz=20))
+    return fig(hand("S", (1, 8), rot=-35, flip=True, dz=20, arm=14), hand("S", (-1, 8), rot=35, dz=10, arm=14))
 
 
 def more():
-    return fig(hand("flatO", (-18, 14), rot=-90, dz=10), hand("flatO", (18, 14), rot=90, flip=True, dz=20),
-               contact((0, 20), a0=90), line_arrow((-14, 24), (-4, 24), heads=2), line_arrow((14, 24), (4, 24), heads=2))
+    return fig(hand("flatO", (-22, 12), rot=-75, dz=10, arm=10), hand("flatO", (22, 12), rot=75, flip=True, dz=20, arm=10),
+               contact((0, 17), a0=90), line_arrow((-12, 24), (-4, 24), heads=2), line_arrow((12, 24), (4, 24), heads=2))
 
 
 def mother():
-    return fig(hand("5", (-13, 22), rot=-15, dz=10), contact((1, CHIN[1] + 1), a0=0))
+    return fig(hand("5", (1, CHIN[1] + 1), rot=-10, dz=10, anchor=(36, 21), arm=14),
+               contact((1, CHIN[1] + 2), a0=0))
 
 
 def name():
-    return fig(hand("H", (12, 10), rot=180, flip=False, dz=10, anchor=(10, 16)),
-               hand("H", (-12, 22), rot=-35, dz=20, anchor=(10, 16)), contact((2, 16), a0=90), figure=False)
+    return fig(hand("H", (-16, 22), rot=-25, dz=20, anchor=(9, 5), arm=12, wrist=12),
+               hand("H", (16, 10), rot=25, flip=True, dz=10, anchor=(9, 5), arm=10, wrist=12),
+               line_arrow((6, 36), (4, 28), heads=2))
 
 
 def no():
-    return fig(hand("G", (-22, 26), rot=30, dz=10, anchor=(10, 16)), arc_arrow(-12, 40, 6, 6, 60, -40))
+    return fig(hand("no", (-30, 22), rot=10, dz=10, anchor=(9, 5), arm=12, wrist=12, scale=0.55),
+               arc_arrow(-17, 31, 6, 7, 75, -40))
 
 
 def now():
-    return fig(hand("bent", (-16, 6), rot=0, dz=10), hand("bent", (16, 6), flip=True, dz=10),
-               line_arrow((-22, 26), (-22, 16)), line_arrow((22, 26), (22, 16)))
+    return fig(hand("Y", (-14, 6), rot=-30, flip=True, dz=10, arm=6), hand("Y", (14, 6), rot=30, dz=10, arm=6),
+               line_arrow((-26, 26), (-26, 16)), line_arrow((26, 26), (26, 16)))
 
 
 def please():
-    return fig(hand("B", (-6, 14), rot=-80, flip=True, dz=10), circle_arrow(-20, 16, 6, 6, start=0))
+    return fig(hand("Bback", (-12, 14), rot=-90, dz=10, arm=14), circle_arrow(-3, 15, 14, 8, start=100))
 
 
 def sad():
@@ -139,86 +145,76 @@ def sad():
 
 
 def sign():
-    return fig(hand("1", (-14, 6), flip=True, rot=-20, dz=10), hand("1", (14, 6), rot=20, dz=10),
-               circle_arrow(-18, 20, 6, 6, start=0), circle_arrow(18, 20, 6, 6, start=180, clockwise=True))
-
+    return fig(hand("1", (-14, 4), flip=True, rot=-25, dz=10, arm=6), hand("1", (14, 4), rot=25, dz=10, arm=6),
+               circle_arrow(-17, 27, 5, 5, start=0), circle_arrow(17, 27, 5, 5, start=180, clockwise=True))
 
 def sorry():
-    return fig(hand("S", (8, 6), rot=-10, flip=True, dz=10), circle_arrow(-6, 14, 6, 6, start=0))
+    return fig(hand("A", (6, 8), rot=-10, flip=True, dz=10, arm=8), circle_arrow(-8, 16, 6, 6, start=0))
 
 
 def teach():
-    return fig(hand("flatO", (-14, 36), rot=-20, dz=10), hand("flatO", (14, 36), rot=20, flip=True, dz=10),
-               line_arrow((-20, 50), (-30, 56)), line_arrow((20, 50), (30, 56)))
+    return fig(hand("flatO", (-23, 32), rot=-5, dz=10, arm=14), hand("flatO", (23, 32), rot=5, flip=True, dz=10, arm=14),
+               line_arrow((-24, 56), (-36, 60)), line_arrow((24, 56), (36, 60)))
 
 
 def thank_you():
-    return fig(hand("B", (-3, 19), flip=True, dz=10), arc_arrow(-2, 28, 20, 16, 180, 240))
+    return fig(hand("Bback", (-3, 19), dz=10), arc_arrow(-2, 28, 20, 16, 180, 240))
 
 
 def time():
-    return fig(hand("S", (22, 12), rot=90, flip=True, dz=10), hand("X", (-2, 16), rot=-30, dz=20),
-               contact((8, 24), a0=90))
-
+    return fig(hand("S", (16, 14), rot=90, flip=True, dz=10, arm=22),
+               hand("X", (14, 22), rot=165, dz=20, anchor=(12, 35), arm=10),
+               contact((14, 21), a0=-30, spread=50))
 
 def today():
-    return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10), hand("1", (-2, 10), dz=20),
-               arc_arrow(6, 10, 22, 22, 95, 40))
+    return fig(hand("edge", (14, 4), rot=90, flip=True, dz=10, arm=22, scale=0.6),
+               hand("1", (-14, 26), dz=20, arm=22, scale=0.6),
+               arc_arrow(-14, 4, 46, 46, 97, 60), figure=False)
 
 
 def tomorrow():
-    return fig(hand("A", (-12, 24), rot=-20, dz=10), arc_arrow(-14, 38, 10, 10, 150, 230))
+    return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arc_arrow(-14, 38, 10, 10, 150, 230))
 
 
 def understand():
-    return fig(dashed(hand("S", (-14, 40))), hand("1", (-16, 38), flip=True, dz=10),
-               arc_arrow(-12, 52, 6, 6, 190, 120))
+    return fig(hand("1", (-18, 38), dz=10, arm=14), arc_arrow(-12, 50, 6, 6, 250, 150))
 
 
 def want():
-    return fig(hand("claw", (-12, 2), dz=10), hand("claw", (12, 2), flip=True, dz=10),
-               line_arrow((-24, 22), (-20, 14)), line_arrow((24, 22), (20, 14)))
-
+    return fig(hand("claw", (-14, 4), rot=-15, flip=True, dz=10, arm=6), hand("claw", (14, 4), rot=15, dz=10, arm=6),
+               line_arrow((-24, 30), (-24, 20)), line_arrow((24, 30), (24, 20)))
 
 def water():
-    return fig(hand("W", (-13, 22), rot=-15, dz=10), contact((1, CHIN[1] + 1), a0=0))
-
+    return fig(hand("W", (-3, 37), rot=-25, dz=10, anchor=(22, 38), arm=14), contact((-1, 36), a0=0))
 
 def what():
-    return fig(hand("5", (-16, 2), rot=20, flip=True, dz=10), hand("5", (16, 2), rot=-20, dz=10),
-               arrow(wiggle((-10, 26), (10, 26)), both=True))
-
+    return fig(hand("5", (-16, 2), rot=20, flip=True, dz=10, arm=4), hand("5", (16, 2), rot=-20, dz=10, arm=4),
+               arrow(wiggle((-9, 24), (9, 24)), both=True))
 
 def when():
-    return fig(hand("1", (10, 4), flip=True, dz=10), hand("1", (-14, 22), rot=-60, dz=20),
-               circle_arrow(10, 26, 6, 4, start=180, clockwise=True), figure=False)
-
+    return fig(hand("1", (12, 4), flip=True, dz=10, scale=0.6, arm=6),
+               hand("1", (13, 33), rot=-135, dz=20, scale=0.6, anchor=(3, 38), arm=8),
+               circle_arrow(17, 29, 7, 4, start=180, clockwise=True), figure=False)
 
 def where():
-    return fig(hand("1", (-20, 24), flip=True, dz=10), line_arrow((-28, 48), (-12, 48), both=True))
-
+    return fig(hand("1", (-20, 24), flip=True, dz=10, arm=14), line_arrow((-30, 50), (-12, 50), both=True))
 
 def who():
-    return fig(hand("1", (-6, 18), dz=10), circle_arrow(-12, 40, 3.5, 3.5, start=0))
-
+    return fig(hand("1", (-4, 16), dz=10, arm=10), circle_arrow(-6, 40, 3.5, 3.5, start=0))
 
 def why():
-    return fig(dashed(hand("B", (-4, 38), flip=True)), hand("Y", (-22, 22), dz=10),
-               arc_arrow(-10, 40, 10, 10, 180, 250))
-
+    return fig(hand("Y", (-26, 20), dz=10, arm=14), contact((-3, FOREHEAD[1]), a0=120),
+               arc_arrow(-6, 38, 14, 14, 110, 160))
 
 def work():
-    return fig(hand("S", (20, 10), rot=90, flip=True, dz=10), hand("S", (-18, 18), rot=-90, dz=20),
-               contact((0, 18), a0=90))
-
+    return fig(hand("S", (14, 12), rot=90, flip=True, dz=10, arm=22), hand("S", (-14, 20), rot=-90, dz=20, arm=22),
+               contact((0, 17), a0=90))
 
 def yes():
-    return fig(hand("S", (-20, 22), dz=10), arc_arrow(-20, 34, 8, 8, 150, 210, both=True))
-
+    return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-20, 34, 8, 8, 150, 210, both=True))
 
 def yesterday():
-    return fig(hand("A", (-12, 24), rot=-20, dz=10), arc_arrow(-12, 40, 8, 8, 250, 150))
-
+    return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arc_arrow(-12, 40, 8, 8, 250, 150))
 
 ENTRIES = [
     ("Bad", "awful, wrong, poor",
