@@ -39,8 +39,8 @@ def book():
 
 
 def drink():
-    return fig(hand("C", (-14, 18), rot=10, dz=10, arm=14), arc_arrow(-12, 28, 12, 10, 210, 150))
-
+    return fig(hand("C", (-16, 24), rot=5, dz=10, arm=14, scale=0.55, anchor=(14, 0)),
+               arc_arrow(-14, 34, 14, 14, 200, 150))
 
 def eat():
     return fig(hand("flatO", (-14, 22), rot=-40, dz=10, arm=14), contact((1, MOUTH[1]), a0=0),
@@ -48,9 +48,8 @@ def eat():
 
 
 def father():
-    return fig(hand("5", (1, FOREHEAD[1]), rot=-10, dz=10, anchor=(36, 21), arm=14),
-               contact((1, FOREHEAD[1] + 1), a0=0))
-
+    return fig(hand("5", (1, FOREHEAD[1] - 1), dz=10, anchor=(36, 21), arm=14, scale=0.45),
+               contact((1, FOREHEAD[1]), a0=0))
 
 def finished():
     return fig(hand("5back", (-12, 6), dz=10, arm=8), hand("5back", (12, 6), flip=True, dz=10, arm=8),
@@ -91,10 +90,9 @@ def home():
 
 
 def how():
-    return fig(hand("bent", (-19, 24), rot=-90, dz=10, arm=8, scale=0.6, anchor=(6.5, 0), wrist=12),
-               hand("bent", (19, 24), rot=90, flip=True, dz=10, arm=8, scale=0.6, anchor=(6.5, 0), wrist=12),
-               arc_arrow(-4, 14, 7, 7, 265, 150), arc_arrow(4, 14, 7, 7, 275, 30))
-
+    return fig(hand("bent", (-20, 20), rot=-90, dz=10, arm=8, scale=0.6, anchor=(6.5, 0), wrist=12),
+               hand("bent", (20, 20), rot=90, flip=True, dz=10, arm=8, scale=0.6, anchor=(6.5, 0), wrist=12),
+               arrow([(-6, 4), (-10, 3), (-14, 6), (-14, 12)]), arrow([(6, 4), (10, 3), (14, 6), (14, 12)]))
 
 def learn():
     return fig(hand("edge", (22, 6), rot=90, flip=True, dz=10, arm=10), hand("flatO", (-10, 38), rot=-30, dz=20, arm=14),
@@ -115,9 +113,8 @@ def more():
 
 
 def mother():
-    return fig(hand("5", (1, CHIN[1] + 1), rot=-10, dz=10, anchor=(36, 21), arm=14),
+    return fig(hand("5", (1, CHIN[1] + 1), dz=10, anchor=(36, 21), arm=14, scale=0.45),
                contact((1, CHIN[1] + 2), a0=0))
-
 
 def name():
     return fig(hand("H", (-16, 22), rot=-25, dz=20, anchor=(9, 5), arm=12, wrist=12),
@@ -146,7 +143,7 @@ def sad():
 
 def sign():
     return fig(hand("1", (-14, 4), flip=True, rot=-25, dz=10, arm=6), hand("1", (14, 4), rot=25, dz=10, arm=6),
-               circle_arrow(-17, 27, 5, 5, start=0), circle_arrow(17, 27, 5, 5, start=180, clockwise=True))
+               circle_arrow(-8, 26, 4, 4, start=0), circle_arrow(8, 26, 4, 4, start=180, clockwise=True))
 
 def sorry():
     return fig(hand("A", (6, 8), rot=-10, flip=True, dz=10, arm=8), circle_arrow(-8, 16, 6, 6, start=0))
@@ -240,7 +237,7 @@ ENTRIES = [
      "Turn the hands over and hook them again the other way: left over right.", friend),
     ("Good", "well, fine, nice",
      "Flat hand, fingertips at the lips, palm toward you.",
-     "Move it forward and down to land palm up in the left palm (palm up).", good),
+     "Move it forward and down, turning palm up, into the open left palm below.", good),
     ("Goodbye", "bye, farewell, see you",
      "Open flat hand raised beside the shoulder, palm toward the person.",
      "Bend the fingers down and up together a few times: a wave.", goodbye),
@@ -281,7 +278,7 @@ ENTRIES = [
      "Index and middle finger together, held out above the thumb.",
      "Snap them down onto the thumb tip, twice, like a mouth closing.", no),
     ("Now", "current, present, at once",
-     "Both hands bent flat at the knuckles, palms up, in front of the waist.",
+     "Both Y hands (thumb and little finger out), palms up, in front of the waist.",
      "Drop both hands down a short way together, in one firm move.", now),
     ("Please", "pleasure, enjoy",
      "Flat hand, palm on the chest, fingers pointing left.",
@@ -295,18 +292,18 @@ ENTRIES = [
     ("Sorry", "apologize, regret, excuse me",
      "A hand (a fist, thumb up) with the palm on the chest.",
      "Rub it in a circle over the heart.", sorry),
-    ("Teach", "instruct, teacher, show how",
+    ("Teach", "instruct, educate, show how",
      "Both flat O hands beside the forehead, fingertips pointing forward.",
      "Move both hands forward from the head a short way, twice.", teach),
     ("Thank you", "thanks, thankful, grateful",
      "Flat hand, fingertips at the lips or chin, palm toward you.",
      "Move the hand forward and down toward the person, palm ending up.", thank_you),
-    ("Time", "what time, clock, hour",
+    ("Time", "clock, hour, watch",
      "Left fist palm down; the right index finger bent like a hook (X hand).",
      "Tap the right fingertip on the back of the left wrist, where a watch is.", time),
     ("Today", "this day, nowadays",
-     "NOW (bent hands, palms up, drop a little), then DAY: right index up,",
-     "elbow resting on the back of the left hand: arc the index down to the left.", today),
+     "NOW (Y hands, palms up, drop a little), then DAY: the right index points up,",
+     "its elbow on the back of the left hand: arc it down toward the left elbow.", today),
     ("Tomorrow", "next day",
      "A hand (fist, thumb up): the thumb tip on the cheek near the jaw.",
      "Move the hand forward in an arc away from the cheek: the future.", tomorrow),
@@ -319,10 +316,10 @@ ENTRIES = [
     ("Water", "drinking water",
      "W hand: index, middle and ring fingers up and apart, palm facing left.",
      "Tap the index fingertip on the chin twice.", water),
-    ("What", "which",
+    ("What", "what is it, huh",
      "Both open 5 hands, palms up, in front of the body, elbows bent.",
      "Shake them a little from side to side, with a questioning face.", what),
-    ("When", "what time",
+    ("When", "at what time",
      "Left index finger pointing up; right index finger above it, pointing down.",
      "Circle the right fingertip once around the left one and land on its tip.", when),
     ("Where", "what place, which way",
@@ -331,7 +328,7 @@ ENTRIES = [
     ("Who", "whom",
      "Index finger pointing up, palm toward you, in front of the lips.",
      "Make small circles with the fingertip in front of the mouth.", who),
-    ("Why", "for what reason",
+    ("Why", "for what reason, how come",
      "Fingertips of the right hand touch the forehead, palm toward you.",
      "Pull the hand forward and down, changing it into a Y hand on the way.", why),
     ("Work", "job, labor, working",
