@@ -95,9 +95,8 @@ def how():
                arrow([(-6, 4), (-10, 3), (-14, 6), (-14, 12)]), arrow([(6, 4), (10, 3), (14, 6), (14, 12)]))
 
 def learn():
-    return fig(hand("edge", (22, 6), rot=90, flip=True, dz=10, arm=10), hand("flatO", (-10, 38), rot=-30, dz=20, arm=14),
-               arrow([(12, 12), (-2, 20), (-6, 34)]))
-
+    return fig(hand("edge", (22, 6), rot=90, flip=True, dz=10, arm=10),
+               hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), arrow([(8, 12), (0, 22), (-8, 32)]))
 
 def like():
     return fig(hand("open8", (-8, 4), dz=10, arm=6), line_arrow((-20, 16), (-32, 10)))
@@ -160,8 +159,8 @@ def thank_you():
 
 def time():
     return fig(hand("S", (16, 14), rot=90, flip=True, dz=10, arm=22),
-               hand("X", (14, 22), rot=165, dz=20, anchor=(12, 35), arm=10),
-               contact((14, 21), a0=-30, spread=50))
+               hand("X", (18, 21), rot=-120, flip=True, dz=20, anchor=(12, 35), arm=10),
+               contact((18, 21), a0=-60, spread=50))
 
 def today():
     return fig(hand("edge", (14, 4), rot=90, flip=True, dz=10, arm=22, scale=0.6),
