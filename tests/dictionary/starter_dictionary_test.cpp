@@ -62,7 +62,7 @@ class StarterDictionary : public shelltest::InTempDir {};
 
 TEST_F(StarterDictionary, LoadsEveryEntryAndShowsEachSignOnItsPage) {
     for (const char* file : {"PAL1.DCT", "PALS.CHR"})
-        std::filesystem::copy_file(std::filesystem::path(PALMORA_DATA_DIR) / file, dir() / file);
+        std::filesystem::copy_file(std::filesystem::path(PALMORA_SHIPPED_DIR) / file, dir() / file);
     const dictc::Dictionary source = dictc::parseDictionarySource(PALMORA_STARTER_SOURCE);
     const int n = static_cast<int>(source.entries.size());
     ASSERT_GE(n, 40);
