@@ -25,6 +25,32 @@ def fig(*groups, figure=True):
 
 # ------------------------------------------------------------------ the signs
 
+def again():
+    return fig(hand("edge", (24, 8), rot=90, flip=True, dz=10, arm=8),
+               hand("bent", (-18, 12), dz=20, arm=10, scale=0.6, anchor=(6.5, 0), wrist=12),
+               arc_arrow(8, 12, 11, 13, 150, 25))
+
+def family():
+    return fig(hand("F", (-12, 6), dz=10, arm=6), hand("F", (12, 6), flip=True, dz=10, arm=6),
+               arc_arrow(-2, 18, 26, 12, 110, 250), arc_arrow(2, 18, 26, 12, 70, -70))
+
+
+def know():
+    return fig(hand("Bback", (-16, 30), rot=-30, dz=10, arm=14), contact((-5, FOREHEAD[1]), a0=130))
+
+
+def milk():
+    return fig(hand("C", (-14, 8), dz=10, arm=8, scale=0.6, anchor=(14, 0)),
+               line_arrow((3, 32), (3, 25), heads=2), line_arrow((3, 6), (3, 13), heads=2))
+
+def stop():
+    return fig(hand("edge", (24, 10), rot=90, flip=True, dz=10, arm=8), hand("edge", (12, 22), dz=20, arm=10),
+               line_arrow((4, 40), (4, 26)), contact((12, 14), a0=-90))
+
+def think():
+    return fig(hand("1", (-14, 32), rot=-15, dz=10, arm=14), contact((-5, FOREHEAD[1] - 1), a0=150))
+
+
 def bad():
     return fig(hand("Bback", (-3, 19), dz=10, arm=14),
                dashed(hand("edge", (-40, 8), rot=-90)),
@@ -213,6 +239,9 @@ def yesterday():
     return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arc_arrow(-12, 40, 8, 8, 250, 150))
 
 ENTRIES = [
+    ("Again", "repeat, once more",
+     "Left flat hand palm up; the right hand bent at the knuckles, palm up, beside it.",
+     "Turn the right hand over in an arc so its fingertips land in the left palm.", again),
     ("Bad", "awful, wrong, poor",
      "Flat hand, fingers together, fingertips at the lips, palm toward you.",
      "Move it down and away, turning it over so the palm ends facing down.", bad),
@@ -225,6 +254,9 @@ ENTRIES = [
     ("Eat", "food, meal, have a bite",
      "Flat O hand: the fingertips pressed together against the thumb tip.",
      "Bring the fingertips to the lips and tap them there twice.", eat),
+    ("Family", "relatives, folks",
+     "Both F hands (thumb and index tips touching), palms forward, side by side.",
+     "Circle them apart, forward and around until the little fingers meet.", family),
     ("Father", "dad, daddy",
      "5 hand: fingers spread and pointing up, palm facing left.",
      "Tap the thumb tip on the middle of the forehead twice.", father),
@@ -255,6 +287,9 @@ ENTRIES = [
     ("How", "in what way",
      "Both curved hands, backs of the fingers together, knuckles pointing down.",
      "Roll the hands forward and up together until the palms face up.", how),
+    ("Know", "knowledge, aware, familiar",
+     "Flat hand, fingers together, palm toward you.",
+     "Tap the fingertips on the side of the forehead, once or twice.", know),
     ("Learn", "study, pick up, acquire",
      "Left flat hand palm up; the right fingertips touch it, closing to a flat O.",
      "Lift the flat O to the forehead, as if putting knowledge in. Repeat.", learn),
@@ -264,6 +299,9 @@ ENTRIES = [
     ("Love", "hug, adore, care for",
      "Both hands in fists (S hands), palms toward you.",
      "Cross them at the wrists and hold them against the chest, over the heart.", love),
+    ("Milk", "dairy",
+     "Hand in front of the body, palm facing left, loosely open like a C.",
+     "Squeeze it closed into a fist and open it again, a few times, as if milking.", milk),
     ("More", "extra, additional, plus",
      "Both flat O hands in front of the body, fingertips facing each other.",
      "Tap the fingertips of the two hands together, twice.", more),
@@ -291,12 +329,18 @@ ENTRIES = [
     ("Sorry", "apologize, regret, excuse me",
      "A hand (a fist, thumb up) with the palm on the chest.",
      "Rub it in a circle over the heart.", sorry),
+    ("Stop", "halt, quit, cease",
+     "Left flat hand palm up; the right flat hand on its edge, raised above it.",
+     "Bring the right hand down sharply so its little-finger edge strikes the palm.", stop),
     ("Teach", "instruct, educate, show how",
      "Both flat O hands beside the forehead, fingertips pointing forward.",
      "Move both hands forward from the head a short way, twice.", teach),
     ("Thank you", "thanks, thankful, grateful",
      "Flat hand, fingertips at the lips or chin, palm toward you.",
      "Move the hand forward and down toward the person, palm ending up.", thank_you),
+    ("Think", "thought, consider, mind",
+     "Index finger (1 hand), palm toward you.",
+     "Touch the fingertip to the forehead, just above the eye.", think),
     ("Time", "clock, hour, watch",
      "Left fist palm down; the right index finger bent like a hook (X hand).",
      "Tap the right fingertip on the back of the left wrist, where a watch is.", time),
