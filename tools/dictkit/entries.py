@@ -195,8 +195,7 @@ def today():
 
 
 def tomorrow():
-    return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arc_arrow(-14, 38, 10, 10, 150, 230))
-
+    return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arc_arrow(-4, 36, 18, 14, 110, 175))
 
 def understand():
     return fig(hand("1", (-18, 38), dz=10, arm=14), arc_arrow(-12, 50, 6, 6, 250, 150))
@@ -215,8 +214,8 @@ def what():
 
 def when():
     return fig(hand("1", (12, 4), flip=True, dz=10, scale=0.6, arm=6),
-               hand("1", (13, 33), rot=-135, dz=20, scale=0.6, anchor=(3, 38), arm=8),
-               circle_arrow(17, 29, 7, 4, start=180, clockwise=True), figure=False)
+               hand("1", (10, 33), rot=-100, dz=20, scale=0.6, anchor=(3, 38), arm=10),
+               circle_arrow(17, 28, 7, 6, start=150, clockwise=True), figure=False)
 
 def where():
     return fig(hand("1", (-20, 24), flip=True, dz=10, arm=14), line_arrow((-30, 50), (-12, 50), both=True))
@@ -236,7 +235,8 @@ def yes():
     return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-20, 34, 8, 8, 150, 210, both=True))
 
 def yesterday():
-    return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arc_arrow(-12, 40, 8, 8, 250, 150))
+    return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arrow([(-1, 42), (-4, 45), (-9, 46)]))
+
 
 ENTRIES = [
     ("Again", "repeat, once more",
