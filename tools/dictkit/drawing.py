@@ -34,8 +34,6 @@ MOUTH = (0.0, 38.5)
 EYES = 47.5
 FOREHEAD = (0.0, 52.0)
 NECK_Y = 31.0
-SHOULDER_Y = 26.0
-CHEST = (0.0, 16.0)
 
 
 def body(head=True, shoulders=True, face=True):
@@ -86,7 +84,8 @@ def place(parts, at, scale=HAND_SCALE, rot=0.0, flip=False, anchor=(12.0, 0.0), 
 
 
 def dashed(parts):
-    """A hand's earlier position: drawn dashed, hiding nothing."""
+    """Another place of the hand, where the movement starts or ends: drawn dashed,
+    hiding nothing."""
     for p in parts:
         p.dashed = True
         p.hide = False

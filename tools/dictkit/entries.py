@@ -9,14 +9,13 @@ reflected (flip=True).
 """
 from __future__ import annotations
 
-from drawing import (CHIN, FOREHEAD, HEAD, MOUTH, arc_arrow, arrow, body, circle_arrow, contact,
-                     dashed, hand, line_arrow, wiggle)
-from kit import mark
-
-FACE = dict(head=True, shoulders=True)
+from drawing import (CHIN, FOREHEAD, MOUTH, arc_arrow, arrow, body, circle_arrow, contact, dashed, hand,
+                     line_arrow, wiggle)
 
 
 def fig(*groups, figure=True):
+    """A drawing: the signer's outline (unless figure is False: a sign made in the
+    space in front of the body, drawn larger without it) and the given parts."""
     parts = body() if figure else []
     for g in groups:
         parts += g if isinstance(g, list) else [g]
