@@ -161,7 +161,7 @@ def please():
 
 
 def sad():
-    return fig(hand("5", (-9, 30), flip=True, dz=10), hand("5", (9, 30), dz=10),
+    return fig(hand("5back", (-9, 30), dz=10, arm=12), hand("5back", (9, 30), flip=True, dz=10, arm=12),
                line_arrow((-20, 50), (-20, 36)), line_arrow((20, 50), (20, 36)))
 
 
