@@ -68,9 +68,8 @@ def drink():
                arc_arrow(-14, 34, 14, 14, 200, 150))
 
 def eat():
-    return fig(hand("flatO", (-14, 22), rot=-40, dz=10, arm=14), contact((1, MOUTH[1]), a0=0),
-               line_arrow((-18, 42), (-9, 42), heads=2))
-
+    return fig(hand("flatO", (-15, 20), rot=-40, dz=10, arm=14, scale=0.6), contact((1, MOUTH[1]), a0=0),
+               line_arrow((-20, 42), (-10, 42), heads=2))
 
 def father():
     return fig(hand("5", (1, FOREHEAD[1] - 1), dz=10, anchor=(36, 21), arm=14, scale=0.45),
@@ -111,8 +110,7 @@ def help_():
 
 
 def home():
-    return fig(hand("flatO", (-15, 24), rot=-50, dz=10, arm=14), arrow([(-3, 41), (-6, 44), (-6, 48)]))
-
+    return fig(hand("flatO", (-16, 22), rot=-50, dz=10, arm=14, scale=0.6), arrow([(-3, 42), (-6, 45), (-6, 49)]))
 
 def how():
     return fig(hand("bent", (-20, 20), rot=-90, dz=10, arm=8, scale=0.6, anchor=(6.5, 0), wrist=12),
@@ -205,7 +203,7 @@ def want():
                line_arrow((-24, 30), (-24, 20)), line_arrow((24, 30), (24, 20)))
 
 def water():
-    return fig(hand("W", (-3, 37), rot=-25, dz=10, anchor=(22, 38), arm=14), contact((-1, 36), a0=0))
+    return fig(hand("W", (-2, 37), rot=10, dz=10, anchor=(25, 37), arm=14), contact((-1, 36), a0=0))
 
 def what():
     return fig(hand("5", (-16, 2), rot=20, flip=True, dz=10, arm=4), hand("5", (16, 2), rot=-20, dz=10, arm=4),
