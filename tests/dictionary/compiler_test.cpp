@@ -111,6 +111,7 @@ TEST(DictionaryCompiler, NamesTheFileLineAndEntryOfEveryBrokenRule) {
         {"unknown directive", kHeader + "entry \"a\"\n  drawing 1\n", "test.dict:3: entry 1 \"a\": unknown directive 'drawing'"},
         {"unquoted word", kHeader + "entry Hello\n", "test.dict:2: 'entry' takes one quoted text"},
         {"unclosed quote", kHeader + "entry \"Hello\n", "test.dict:2: missing closing \""},
+        {"binary bytes", kHeader + "\x01\xff\x7f\n", "test.dict:2: unknown directive '\x01\xff\x7f'"},
         {"no entries", kHeader, ""},
     };
     for (const auto& c : cases) {
