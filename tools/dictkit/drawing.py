@@ -58,17 +58,19 @@ def body(head=True, shoulders=True, face=True):
 
 # ------------------------------------------------------------------ placing hands
 
-def place(parts, at, scale=HAND_SCALE, rot=0.0, flip=False, anchor=(12.0, 0.0), dz=0.0):
+def place(parts, at, scale=HAND_SCALE, rot=0.0, flip=False, anchor=(12.0, 0.0), dz=0.0, turn=1.0):
     """Hand-kit parts moved onto the page: the anchor point (local coordinates, by
     default the middle of the wrist's end) lands on at; flip reflects the hand (the
-    left hand, or a right hand seen from the back); rot turns it counter-clockwise."""
+    left hand, or a right hand seen from the back); rot turns it counter-clockwise;
+    turn < 1 narrows it across, a hand turned partly sideways (palm forward, it shows
+    the palm turned toward the viewer's right)."""
     ax, ay = anchor
     c, s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
 
     def f(pts):
         out = []
         for x, y in pts:
-            x, y = (x - ax) * scale, (y - ay) * scale
+            x, y = (x - ax) * scale * turn, (y - ay) * scale
             if flip:
                 x = -x
             out.append((at[0] + x * c - y * s, at[1] + x * s + y * c))
@@ -192,9 +194,11 @@ def open_eight():
     return [pm, up(pm, "little", 18), up(pm, "ring", 6), mid, up(pm, "index", -14), thumb]
 
 
-def hand(name, at, rot=0.0, flip=False, scale=HAND_SCALE, anchor=(12.0, 0.0), dz=0.0, arm=0.0, wrist=14.0):
+def hand(name, at, rot=0.0, flip=False, scale=HAND_SCALE, anchor=(12.0, 0.0), dz=0.0, arm=0.0, wrist=14.0,
+         turn=1.0, wrist_x=None):
     """A hand shape placed on the page (see place); arm > 0 adds that many page units
-    of forearm behind the wrist, wrist hand-kit units wide."""
+    of forearm behind the wrist, wrist hand-kit units wide, centred on wrist_x (by
+    default the anchor's x, for hands placed by the wrist)."""
     parts = shape(name)
     if arm:
         # the forearm stops at the bottom of the page (y = 1)
@@ -204,10 +208,11 @@ def hand(name, at, rot=0.0, flip=False, scale=HAND_SCALE, anchor=(12.0, 0.0), dz
             half = abs(sn) * wrist / 2 * scale
             arm = min(arm, (at[1] - 1 - half) / down)
         L = arm / scale
-        x0, x1 = anchor[0] - wrist / 2, anchor[0] + wrist / 2
+        wx = anchor[0] if wrist_x is None else wrist_x
+        x0, x1 = wx - wrist / 2, wx + wrist / 2
         parts.append(Part([(x0, 0.5), (x0, -L), (x1, -L), (x1, 0.5)], Z_PALM - 1,
                           draw=[[(x0, 0.5), (x0, -L)], [(x1, -L), (x1, 0.5)]]))
-    return place(parts, at, scale, rot, flip, anchor, dz)
+    return place(parts, at, scale, rot, flip, anchor, dz, turn)
 
 
 # ------------------------------------------------------------------ movement marks

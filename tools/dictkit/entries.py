@@ -72,7 +72,7 @@ def eat():
                line_arrow((-20, 42), (-10, 42), heads=2))
 
 def father():
-    return fig(hand("5", (1, FOREHEAD[1] - 1), dz=10, anchor=(36, 21), arm=14, scale=0.45),
+    return fig(hand("5", (1, FOREHEAD[1] - 1), dz=10, anchor=(36, 21), wrist_x=12, arm=14, scale=0.55, turn=0.7),
                contact((1, FOREHEAD[1]), a0=0))
 
 def finished():
@@ -135,7 +135,7 @@ def more():
 
 
 def mother():
-    return fig(hand("5", (1, CHIN[1] + 1), dz=10, anchor=(36, 21), arm=14, scale=0.45),
+    return fig(hand("5", (1, CHIN[1] + 1), dz=10, anchor=(36, 21), wrist_x=12, arm=14, scale=0.55, turn=0.7),
                contact((1, CHIN[1] + 2), a0=0))
 
 def name():
@@ -203,7 +203,7 @@ def want():
                line_arrow((-24, 30), (-24, 20)), line_arrow((24, 30), (24, 20)))
 
 def water():
-    return fig(hand("W", (-2, 37), rot=10, dz=10, anchor=(25, 37), arm=14), contact((-1, 36), a0=0))
+    return fig(hand("W", (-2, 37), rot=10, dz=10, anchor=(25, 37), wrist_x=12, arm=14, turn=0.7), contact((-1, 36), a0=0))
 
 def what():
     return fig(hand("5", (-16, 2), rot=20, flip=True, dz=10, arm=4), hand("5", (16, 2), rot=-20, dz=10, arm=4),
