@@ -181,9 +181,9 @@ def thank_you():
 
 
 def time():
-    return fig(hand("S", (16, 14), rot=90, flip=True, dz=10, arm=22),
-               hand("X", (18, 21), rot=-120, flip=True, dz=20, anchor=(12, 35), arm=10),
-               contact((18, 21), a0=-60, spread=50))
+    return fig(hand("S", (14, 18), rot=90, flip=True, dz=10, arm=40, scale=0.8),
+               hand("hook", (13, 25), rot=-105, dz=20, anchor=(20.5, 34.5), wrist_x=9, arm=40, scale=0.8),
+               line_arrow((30, 48), (30, 37), heads=2), figure=False)
 
 def today():
     return fig(hand("edge", (14, 4), rot=90, flip=True, dz=10, arm=22, scale=0.6),
@@ -225,8 +225,9 @@ def why():
                arc_arrow(-6, 38, 14, 14, 110, 160))
 
 def work():
-    return fig(hand("S", (14, 12), rot=90, flip=True, dz=10, arm=22), hand("S", (-14, 20), rot=-90, dz=20, arm=22),
-               contact((0, 17), a0=90))
+    return fig(hand("S", (14, 16), rot=90, flip=True, dz=10, arm=40, scale=0.8),
+               hand("S", (10, 28), rot=-105, dz=20, arm=50, scale=0.8),
+               line_arrow((26, 54), (26, 43), heads=2), figure=False)
 
 def yes():
     return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-20, 34, 8, 8, 150, 210, both=True))
@@ -372,7 +373,7 @@ ENTRIES = [
      "Fingertips of the right hand touch the forehead, palm toward you.",
      "Pull the hand forward and down, changing it into a Y hand on the way.", why),
     ("Work", "job, labor, working",
-     "Both S hands (fists), palms down, the right fist above the left.",
+     "Both S hands (fists), palms down, the right wrist crossed over the left wrist.",
      "Tap the right wrist on the back of the left wrist, twice.", work),
     ("Yes", "yeah, okay, agree",
      "S hand (a fist), palm forward, held up in front of the shoulder.",
