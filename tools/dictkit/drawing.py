@@ -216,14 +216,17 @@ def hand(name, at, rot=0.0, flip=False, scale=HAND_SCALE, anchor=(12.0, 0.0), dz
     default the anchor's x, for hands placed by the wrist)."""
     parts = shape(name)
     if arm:
-        # the forearm stops at the bottom of the page (y = 1)
+        # the forearm stops at the bottom of the page (y = 1) or at its top (y = 62)
         c, sn = math.cos(math.radians(rot)), math.sin(math.radians(rot))
-        down = c - 1e-9
-        if down > 0:
-            half = abs(sn) * wrist / 2 * scale
-            arm = min(arm, (at[1] - 1 - half) / down)
-        L = arm / scale
+        half = abs(sn) * wrist / 2 * scale
         wx = anchor[0] if wrist_x is None else wrist_x
+        dx = (wx - anchor[0]) * scale * turn * (-1 if flip else 1)
+        wy = at[1] + dx * sn - anchor[1] * scale * c
+        if c > 1e-9:
+            arm = min(arm, (wy - 1 - half) / (c - 1e-9))
+        elif c < -1e-9:
+            arm = min(arm, (62 - wy - half) / -c)
+        L = arm / scale
         x0, x1 = wx - wrist / 2, wx + wrist / 2
         parts.append(Part([(x0, 0.5), (x0, -L), (x1, -L), (x1, 0.5)], Z_PALM - 1,
                           draw=[[(x0, 0.5), (x0, -L)], [(x1, -L), (x1, 0.5)]]))

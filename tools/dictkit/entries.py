@@ -210,9 +210,9 @@ def what():
                arrow(wiggle((-9, 24), (9, 24)), both=True))
 
 def when():
-    return fig(hand("1", (12, 4), flip=True, dz=10, scale=0.6, arm=6),
-               hand("1", (10, 33), rot=-100, dz=20, scale=0.6, anchor=(3, 38), arm=10),
-               circle_arrow(17, 28, 7, 6, start=150, clockwise=True), figure=False)
+    return fig(hand("1", (12, 1), flip=True, dz=10, scale=0.75),
+               hand("1", (13, 39), rot=-135, dz=20, scale=0.65, anchor=(3, 39), wrist_x=12, arm=12),
+               circle_arrow(18.5, 31, 9, 6.5, start=150, clockwise=True), figure=False)
 
 def where():
     return fig(hand("1", (-20, 24), flip=True, dz=10, arm=14), line_arrow((-30, 50), (-12, 50), both=True))
