@@ -101,7 +101,7 @@ def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
     extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "claw": claw, "open8": open_eight,
-             "Bback": back_hand, "no": no_hand, "hook": hook_hand,
+             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "Sback": back_fist, "1long": long_index,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True)}
     if name in extra:
         return extra[name]()
@@ -122,6 +122,21 @@ def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
                           Z_THUMB, skip={8}, merge=[pm]))
     else:
         parts.append(blob([(5, 4), (1, 9), (-1, 14), (-1, 19), (1, 20), (2, 14)], Z_FINGER - 1, skip={5}, merge=[pm]))
+    return parts
+
+
+def back_fist():
+    """S seen from the back (palm toward the signer): the four knuckles along the top,
+    the thumb's edge showing on the viewer's left, as the kit's 1 without its index."""
+    pm = alphabet.back()
+    return [pm, *alphabet.knuckles([0, 6, 12, 18], 27, 21),
+            blob([(5, 4), (2, 9), (-1, 15), (-1, 19.5), (1.5, 21.5), (3, 14)], Z_FINGER - 1, skip={5}, merge=[pm])]
+
+
+def long_index():
+    """The kit's 1 with the index finger stretched to its full length."""
+    parts = alphabet.sign_1()
+    parts[1] = alphabet.bup(parts[0], "index", 0, 44)
     return parts
 
 

@@ -195,7 +195,8 @@ def tomorrow():
     return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arc_arrow(-4, 36, 18, 14, 110, 175))
 
 def understand():
-    return fig(hand("1", (-18, 38), dz=10, arm=14), arc_arrow(-12, 50, 6, 6, 250, 150))
+    return fig(hand("Sback", (-17, 30), dz=10, arm=14, scale=0.6), dashed(hand("1long", (-17, 30), scale=0.6)),
+               line_arrow((-28, 45), (-28, 57), size=3))
 
 
 def want():
