@@ -142,12 +142,14 @@ def long_index():
 
 def no_hand():
     """The hand of NO seen from the thumb side, pointing right: index and middle finger
-    straight and together above, the thumb straight below them, open like a beak
+    straight and together above, the thumb straight below them, open wide like a beak
     (ring and little finger are folded away, out of sight)."""
-    pm = blob([(3, 5), (3, 10), (1, 16), (1, 26), (4, 30), (16, 30), (20, 27), (20, 8), (15, 5)], Z_PALM, skip={8})
-    fingers = part_limb([(15, 24), (42, 31)], Z_FINGER + 1, w=8, tip=2.5, lines=[[(18, 24.5), (40, 30)]])
+    pm = blob([(3, 0), (3, 5), (1, 12), (1, 22), (4, 28), (12, 29.5), (18, 27), (20, 18), (17, 5), (15, 0)],
+              Z_PALM, skip={9})
+    fingers = part_limb([(12, 24.5), (28, 30.5), (42, 35.5)], Z_FINGER + 1, w=8, tip=3,
+                        lines=[[(19, 27.2), (28, 30.5), (40, 34.8)]])
     fingers.merge = [pm]
-    thumb = part_limb([(14, 12), (33, 13)], Z_THUMB, w=5.5, tip=2)
+    thumb = part_limb([(13, 10), (26, 9), (37, 12.5)], Z_THUMB, w=6, tip=2)
     thumb.merge = [pm]
     return [pm, fingers, thumb]
 

@@ -145,8 +145,8 @@ def name():
 
 
 def no():
-    return fig(hand("no", (-30, 22), rot=10, dz=10, anchor=(9, 5), arm=12, wrist=12, scale=0.55),
-               arc_arrow(-17, 31, 6, 7, 75, -40))
+    return fig(hand("no", (-22, 6), dz=10, anchor=(9, 0), arm=6, wrist=12, scale=0.9),
+               arc_arrow(13, 24.5, 6, 11, 80, -80, heads=2, size=3), figure=False)
 
 
 def now():
