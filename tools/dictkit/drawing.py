@@ -56,6 +56,45 @@ def body(head=True, shoulders=True, face=True):
     return [mark(lines, z=BODY_Z)]
 
 
+def profile(centre=HEAD, size=1.0):
+    """The signer seen from the right side, facing the viewer's right (for a movement
+    toward or away from the viewer): the head with forehead, nose, lips and chin, an
+    ear and an eye; the neck, the back and the chest. size > 1 draws it larger with
+    the head's centre at centre, cut off at the bottom of the page."""
+    e, m = EYES - HEAD[1], NECK_Y - HEAD[1]
+    back = arc(-1, 0, 8.5, HEAD_R[1], 80, 262, 12)
+    face = [(6.5, 7), (8, 3), (8.5, 1), (11, -2), (8.5, -3.5), (9, -5.5), (8, -6.5), (8.5, -7.5), (7.5, -10),
+            (4, -11), (2, -10.5)]
+    lines = [back[::-1] + [(3, 10.2)] + face,
+             arc(-2, -0.5, 2.2, 3.2, 70, 290, 8), [(-2.5, 1), (-3, -1), (-2, -2)],
+             [(3.5, e), (6.5, e)], [(3.5, e + 2.5), (7, e + 2.5)],
+             [back[-1], (-4.5, m), (-9, m - 3), (-12, m - 7), (-13, -HEAD[1] + 1)],
+             [face[-1], (3, m + 1), (7, m - 4), (9, m - 10), (9, -HEAD[1] + 1)]]
+    lines = [[(centre[0] + x * size, centre[1] + y * size) for x, y in pl] for pl in lines]
+    return [mark([piece for pl in lines for piece in above_bottom(pl)], z=BODY_Z)]
+
+
+def above_bottom(pl, bottom=1.0):
+    """The pieces of a polyline at or above y = bottom."""
+    pieces, cur = [], []
+    for a, b in zip(pl, pl[1:]):
+        if a[1] < bottom and b[1] < bottom:
+            continue
+        if a[1] < bottom or b[1] < bottom:
+            t = (bottom - a[1]) / (b[1] - a[1])
+            cut = (a[0] + (b[0] - a[0]) * t, bottom)
+            a, b = (cut, b) if a[1] < bottom else (a, cut)
+        if cur and cur[-1] == a:
+            cur.append(b)
+        else:
+            if len(cur) > 1:
+                pieces.append(cur)
+            cur = [a, b]
+    if len(cur) > 1:
+        pieces.append(cur)
+    return pieces
+
+
 # ------------------------------------------------------------------ placing hands
 
 def place(parts, at, scale=HAND_SCALE, rot=0.0, flip=False, anchor=(12.0, 0.0), dz=0.0, turn=1.0):

@@ -10,7 +10,7 @@ reflected (flip=True).
 from __future__ import annotations
 
 from drawing import (CHIN, FOREHEAD, MOUTH, arc_arrow, arrow, body, circle_arrow, contact, dashed, hand,
-                     line_arrow, wiggle)
+                     line_arrow, profile, wiggle)
 
 
 def fig(*groups, figure=True):
@@ -192,7 +192,10 @@ def today():
 
 
 def tomorrow():
-    return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arc_arrow(-4, 36, 18, 14, 110, 175))
+    return fig(profile((-6, 36), 1.5), hand("A", (-1, 29), dz=10, anchor=(26, 31), wrist_x=12, arm=14, scale=0.6),
+               dashed(hand("A", (32, 33), anchor=(26, 31), scale=0.6)), arc_arrow(18, 23, 15, 16, 150, 60),
+               figure=False)
+
 
 def understand():
     return fig(hand("Sback", (-17, 30), dz=10, arm=14, scale=0.6), dashed(hand("1long", (-17, 30), scale=0.6)),
@@ -234,7 +237,8 @@ def yes():
     return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-20, 34, 8, 8, 150, 210, both=True))
 
 def yesterday():
-    return fig(hand("A", (-12, 24), rot=-20, dz=10, arm=14), arrow([(-1, 42), (-4, 45), (-9, 46)]))
+    return fig(profile((-6, 36), 1.5), hand("A", (4.5, 25.5), dz=10, anchor=(26, 31), wrist_x=12, arm=14, scale=0.6),
+               arc_arrow(-3, 27, 10, 10, 20, 115, size=3), figure=False)
 
 
 ENTRIES = [
@@ -348,7 +352,7 @@ ENTRIES = [
      "its elbow on the back of the left hand: arc it down toward the left elbow.", today),
     ("Tomorrow", "next day",
      "A hand (fist, thumb up): the thumb tip on the cheek near the jaw.",
-     "Move the hand forward in an arc away from the cheek: the future.", tomorrow),
+     "Move it forward in an arc away from the cheek: the future. (Seen from the side.)", tomorrow),
     ("Understand", "comprehend, get it, I see",
      "S hand (a fist) beside the forehead, palm toward you.",
      "Flick the index finger straight up, as if an idea came to you.", understand),
@@ -381,5 +385,5 @@ ENTRIES = [
      "Nod the fist up and down from the wrist, like a head nodding yes.", yes),
     ("Yesterday", "the day before",
      "A hand (fist, thumb up): the thumb tip on the chin beside the mouth.",
-     "Move it back in an arc to touch the cheek near the ear: the past.", yesterday),
+     "Move it back in an arc to the cheek by the ear: the past. (Seen from the side.)", yesterday),
 ]
