@@ -140,7 +140,7 @@ def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
     extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "claw": claw, "open8": open_eight,
-             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "Sback": back_fist, "1long": long_index,
+             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8), "Sback": back_fist, "1long": long_index,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True)}
     if name in extra:
         return extra[name]()
@@ -193,13 +193,15 @@ def no_hand():
     return [pm, fingers, thumb]
 
 
-def hook_hand():
+def hook_hand(reach=0.0):
     """X seen from the side, upright: a fist with the index rising from its top and
     bent over at the middle joint, the tip pointing to the right (turned so the arm
-    comes from above, the hooked tip points down)."""
+    comes from above, the hooked tip points down); reach lengthens the index."""
     pm = blob([(3, 0), (3, 5), (1, 12), (1, 24), (3, 27), (10, 28), (17, 25), (19, 18), (17, 5), (15, 0)],
               Z_PALM, skip={9})
-    index = part_limb([(5.5, 24), (5.5, 35), (8.5, 40.5), (14.5, 41), (19, 36.5)], Z_FINGER + 1, w=6, tip=2)
+    r = reach
+    index = part_limb([(5.5, 24), (5.5, 35 + r), (8.5, 40.5 + r), (14.5, 41 + r), (19, 36.5 + r)], Z_FINGER + 1,
+                      w=6, tip=2)
     index.merge = [pm]
     curls = blob([(9, 25), (16, 25.5), (21, 23), (22, 17), (20, 11), (15, 9)], Z_CURL, skip={5}, merge=[pm],
                  lines=[[(15, 24.5), (20, 19)], [(14, 18), (20.5, 14)]])

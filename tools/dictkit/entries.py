@@ -81,9 +81,9 @@ def finished():
 
 
 def friend():
-    return fig(hand("X", (-22, 30), rot=-90, flip=True, dz=10, scale=0.7, arm=10),
-               hand("X", (22, 18), rot=90, flip=True, dz=20, scale=0.7, arm=10),
-               arc_arrow(0, 24, 30, 18, 200, 150), arc_arrow(0, 24, 30, 18, 20, -30), figure=False)
+    return fig(hand("hooklong", (-24, 36), rot=-90, dz=20, scale=0.6, anchor=(9, 0), arm=10),
+               hand("hooklong", (24, 22), rot=90, dz=10, scale=0.6, anchor=(9, 0), arm=10),
+               arc_arrow(0, 29, 20, 22, 55, 125), arc_arrow(0, 29, 20, 22, 235, 305), figure=False)
 
 
 def good():
