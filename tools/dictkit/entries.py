@@ -113,9 +113,11 @@ def home():
     return fig(hand("flatO", (-16, 22), rot=-50, dz=10, arm=14, scale=0.6), arrow([(-3, 42), (-6, 45), (-6, 49)]))
 
 def how():
-    return fig(hand("bent", (-20, 20), rot=-90, dz=10, arm=8, scale=0.6, anchor=(6.5, 0), wrist=12),
-               hand("bent", (20, 20), rot=90, flip=True, dz=10, arm=8, scale=0.6, anchor=(6.5, 0), wrist=12),
-               arrow([(-6, 4), (-10, 3), (-14, 6), (-14, 12)]), arrow([(6, 4), (10, 3), (14, 6), (14, 12)]))
+    return fig(hand("bent", (-30, 30), rot=-75, dz=10, arm=14, scale=0.8, anchor=(9, 0), wrist=6.5),
+               hand("bent", (30, 30), rot=75, flip=True, dz=12, arm=14, scale=0.8, anchor=(9, 0), wrist=6.5),
+               arrow([(-6, 8), (-14, 6), (-20, 10), (-21, 18)], size=3),
+               arrow([(6, 8), (14, 6), (20, 10), (21, 18)], size=3), figure=False)
+
 
 def learn():
     return fig(hand("edge", (22, 6), rot=90, flip=True, dz=10, arm=10),
@@ -288,7 +290,7 @@ ENTRIES = [
      "Flat O hand: fingertips touch the cheek near the corner of the mouth.",
      "Then touch them again higher on the same cheek, near the ear.", home),
     ("How", "in what way",
-     "Both curved hands, backs of the fingers together, knuckles pointing down.",
+     "Both bent hands, fingers pointing down, the backs of the fingers together.",
      "Roll the hands forward and up together until the palms face up.", how),
     ("Know", "knowledge, aware, familiar",
      "Flat hand, fingers together, palm toward you.",
