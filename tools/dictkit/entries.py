@@ -51,9 +51,8 @@ def think():
 
 
 def bad():
-    return fig(hand("Bback", (-3, 19), dz=10, arm=14),
-               dashed(hand("edge", (-40, 8), rot=-90)),
-               arc_arrow(-6, 22, 14, 12, 190, 250))
+    return fig(hand("Bback", (-3, 19), dz=10, arm=14), dashed(hand("edge", (-46, 7), rot=-90)),
+               arrow([(-11, 25), (-19, 22), (-22, 18), (-23, 12)], size=3))
 
 
 def book():
