@@ -235,7 +235,7 @@ def work():
                line_arrow((26, 54), (26, 43), heads=2), figure=False)
 
 def yes():
-    return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-20, 34, 8, 8, 150, 210, both=True))
+    return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-22, 30, 14, 12, 135, 215, both=True, size=3))
 
 def yesterday():
     return fig(profile((-6, 36), 1.5), hand("A", (4.5, 25.5), dz=10, anchor=(26, 31), wrist_x=12, arm=14, scale=0.6),
