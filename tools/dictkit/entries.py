@@ -187,9 +187,9 @@ def time():
                line_arrow((30, 48), (30, 37), heads=2), figure=False)
 
 def today():
-    return fig(hand("edge", (14, 4), rot=90, flip=True, dz=10, arm=22, scale=0.6),
-               hand("1", (-14, 26), dz=20, arm=22, scale=0.6),
-               arc_arrow(-14, 4, 46, 46, 97, 60), figure=False)
+    return fig(hand("edge", (22, 5), rot=90, flip=True, dz=10, arm=30, scale=0.6),
+               hand("1", (-2, 33), dz=20, arm=24, scale=0.6), dashed(hand("1", (16.4, 24.4), rot=-50, scale=0.6, arm=24)),
+               arc_arrow(-2, 9, 50, 50, 97, 62, size=3), figure=False)
 
 
 def tomorrow():
