@@ -25,9 +25,10 @@ def fig(*groups, figure=True):
 # ------------------------------------------------------------------ the signs
 
 def again():
-    return fig(hand("edge", (24, 8), rot=90, flip=True, dz=10, arm=8),
-               hand("bent", (-18, 12), dz=20, arm=10, scale=0.6, anchor=(6.5, 0), wrist=12),
-               arc_arrow(8, 12, 11, 13, 150, 25))
+    return fig(hand("edge", (32, 12), rot=90, flip=True, dz=10, arm=20, scale=0.7),
+               hand("bent", (-26, 8), dz=20, arm=10, scale=0.8, anchor=(9, 0), wrist=6.5),
+               arc_arrow(4, 16, 13, 24, 150, 20, size=3), figure=False)
+
 
 def family():
     return fig(hand("F", (-12, 6), dz=10, arm=6), hand("F", (12, 6), flip=True, dz=10, arm=6),
