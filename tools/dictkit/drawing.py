@@ -140,7 +140,7 @@ def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
     extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "claw": claw, "open8": open_eight,
-             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8), "Sback": back_fist, "1long": long_index,
+             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8), "Sback": back_fist, "1long": long_index, "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True)}
     if name in extra:
         return extra[name]()
@@ -177,6 +177,13 @@ def long_index():
     parts = alphabet.sign_1()
     parts[1] = alphabet.bup(parts[0], "index", 0, 44)
     return parts
+
+
+def long_thumb():
+    """The kit's A with the thumb standing up well clear of the fist, so that the
+    thumb tip can touch the face with the fist below the jaw."""
+    pm = alphabet.front()
+    return [pm, *alphabet.fist(), alphabet.thumb_beside(pm, top=40)]
 
 
 def no_hand():
