@@ -239,8 +239,8 @@ def yes():
     return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-22, 30, 14, 12, 135, 215, both=True, size=3))
 
 def yesterday():
-    return fig(profile((-6, 36), 1.5), hand("Along", (4.5, 25.5), dz=10, anchor=(26, 40), wrist_x=12, arm=14,
-                                              scale=0.6),
+    return fig(profile((-6, 36), 1.5), hand("Along", (4.5, 25.5), dz=10, anchor=(26, 40), wrist_x=12,
+                                              arm=14, scale=0.6),
                arc_arrow(-3, 27, 10, 10, 20, 115, size=3), figure=False)
 
 
