@@ -15,7 +15,8 @@ namespace {
 
 const char kUsage[] =
     "usage: palmora-dictc SOURCE [-o DIR] [--chart OUT.png [--scale N] [--columns N]]\n"
-    "  -o DIR         where NAME.DCT and its sign font XXXS.CHR are written (default: .)\n"
+    "  -o DIR         where NAME.DCT and its sign font XXXS.CHR are written, made when\n"
+    "                 missing (default: .)\n"
     "  --chart FILE   also draw every sign with its word into a PNG\n"
     "  --scale N      the chart's magnification (2)\n"
     "  --columns N    the chart's signs a row (6)\n";
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
     for (const auto& [name, bytes] : {std::pair{dictionary.dictionaryFileName(), &records},
                                       std::pair{dictionary.signFontFileName(), &font}}) {
         if (!writeWhole(outDir / name, *bytes)) {
