@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "config/setup_screen.h"
+#include "dictionary/dictionary_browser.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "shell/exit_program.h"
@@ -86,7 +87,9 @@ void dispatch() {
         platform::closegraph();
         break;
     case kDictionary:
-        // The dictionary browser is not built yet: straight back to the menu.
+        platform::clrscr();
+        platform::window(1, 1, 80, 25);
+        dictionary::runDictionary();
         break;
     case kSetup:
         config::runSetup();

@@ -101,7 +101,7 @@ TEST_F(MainMenu, BarComesBackOnTheItemLastUsed) {
         {"Right Enter Esc", "Words"},
         {"t x", "Textfile"},                     // no text file here: its message
         {"q Esc", "Quiz"},
-        {"Right Right Right Right Enter", "Dictionary"},
+        {"Right Right Right Right Enter Esc", "Dictionary"},   // the empty dictionary, left with Esc
     };
     for (const auto& c : cases) {
         const auto run = shelltest::runProgram(c.keys);
