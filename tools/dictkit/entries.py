@@ -128,7 +128,8 @@ def like():
 
 
 def love():
-    return fig(hand("S", (1, 8), rot=-35, flip=True, dz=20, arm=14), hand("S", (-1, 8), rot=35, dz=10, arm=14))
+    return fig(hand("Sback", (-1, 11), rot=-35, dz=20, arm=14, scale=0.55),
+               hand("Sback", (1, 11), rot=35, flip=True, dz=10, arm=14, scale=0.55))
 
 
 def more():
