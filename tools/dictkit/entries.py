@@ -180,7 +180,8 @@ def teach():
 
 
 def thank_you():
-    return fig(hand("Bback", (-3, 19), dz=10), arc_arrow(-2, 28, 20, 16, 180, 240))
+    return fig(hand("Bback", (-3, 19), dz=10, arm=14), dashed(hand("edge", (-46, 14), rot=-90, flip=True)),
+               arrow([(-11, 26), (-18, 24), (-22, 21)], size=3))
 
 
 def time():
