@@ -4,11 +4,10 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "dictionary/dictionary_table.h"
+#include "platform/data_file.h"
 
 namespace dictc {
 
@@ -268,11 +267,15 @@ Dictionary parseDictionaryText(std::string_view text, const std::string& fileNam
 }
 
 Dictionary parseDictionarySource(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SourceError(file.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseDictionaryText(text.str(), file.filename().string());
+    // Read as the program reads its data files: a FIFO or a device is refused, not
+    // waited on or read without end. A source of 76 entries is a few dozen KB.
+    constexpr std::size_t kMaxSourceBytes = std::size_t{1} << 20;
+    const platform::FileContents source = platform::readDataFile(file.string(), kMaxSourceBytes);
+    if (source.status != platform::DataFile::Status::Open)
+        throw SourceError(file.string() + ": cannot be read: " + platform::describeFailure(source.status, 0));
+    if (source.tooLong) throw SourceError(file.string() + ": more than 1 MiB, too large for a dictionary source");
+    return parseDictionaryText(std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()),
+                               file.filename().string());
 }
 
 std::vector<std::uint8_t> buildDictionaryFile(const Dictionary& dictionary) {
