@@ -87,7 +87,7 @@ TEST_F(WordsMode, ShowsTheWholeLineAsOneRowThatStaysUnderTheEditor) {
 }
 
 TEST_F(WordsMode, EnterOnAnEmptyLineShowsABlankScreenForDisplayMs) {
-    for (int wordsMode : {1, 0}) {
+    for (int wordsMode : {1, 2}) {   // a palmo.cfg with any other value is damaged
         SCOPED_TRACE("wordsMode " + std::to_string(wordsMode));
         const SignSettings setup{.displayMs = 250, .wordsMode = wordsMode};
         configure(setup);
