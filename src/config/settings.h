@@ -69,10 +69,10 @@ std::string settingsName(const char (&field)[N]) {
 }
 
 // From "palmo.cfg" (exactly that name). Without the file: the first-run notice and
-// the defaults. A file that cannot be used (not a regular file, unreadable, not 42
-// bytes long, or a record Setup could not have written) is left as it is: a notice
-// says so, and the values it cannot give take their defaults (all of them but for a
-// record that could have come from Setup and has a few damaged values).
+// the defaults. A file that cannot be used is left as it is and a notice says so:
+// one that cannot be read (not a regular file, no permission) or is not 42 bytes long
+// gives all the defaults; a record with values Setup could not have written gives
+// the defaults of those values (settings_check.h).
 void loadSettings();
 // To "palmo.cfg", whole or not at all; on failure the message, the system's reason
 // on the next line, and the end of the program with code 1.
