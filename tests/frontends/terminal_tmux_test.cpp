@@ -246,6 +246,7 @@ TEST(TerminalFrontend, RefusesClearlyWithoutAUsableTerminal) {
     const Case cases[] = {
         {"TERM=no-such-terminal " + kPalmora, "palmora: the terminal type \"no-such-terminal\" is unknown here"},
         {kPalmora + " < /dev/null", "palmora: standard input and output must be a terminal"},
+        {"TERM=dumb " + kPalmora, "palmora: a terminal of type \"dumb\" cannot place the cursor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -280,6 +281,87 @@ TEST(TerminalFrontend, SmallTerminalShowsNoticeAndFollowsResizes) {
     t.type("e");
     EXPECT_TRUE(t.waitFor("status=0"));
     EXPECT_TRUE(t.waitFor("modes-restored"));
+}
+
+TEST(TerminalFrontend, NoticeOfASmallTerminalSaysHowToQuit) {
+    for (const char* key : {"q", "Escape"}) {
+        SCOPED_TRACE(key);
+        Terminal t(80, 24);
+        start(t, kPalmora);
+        ASSERT_TRUE(t.waitFor("this one is 80 x 24"));
+        EXPECT_TRUE(t.waitFor("press Esc or q to quit (Ctrl+C quits at any time)"));
+        t.keys(key);
+        finish(t);
+        EXPECT_TRUE(t.waitFor("status=0"));
+        EXPECT_TRUE(t.waitFor("modes-restored"));
+    }
+}
+
+// Voluntary and involuntary context switches of a process so far.
+long contextSwitches(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    long total = 0;
+    for (std::string l; std::getline(status, l);)
+        if (l.find("ctxt_switches:") != std::string::npos) total += std::stol(l.substr(l.find(':') + 1));
+    return total;
+}
+
+TEST(TerminalFrontend, IdleProgramNeverWakes) {
+    Terminal t(100, 30);
+    start(t, kPalmora);
+    startToMenu(t);
+    const pid_t pid = t.foregroundChild();
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(300ms);   // the menu drawn and sent
+    const long before = contextSwitches(pid);
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(contextSwitches(pid), before) << "the waiting program woke up";
+    // A resize still wakes it at once.
+    t.resize(79, 30);
+    EXPECT_TRUE(t.waitFor("this one is 79 x 30"));
+    t.resize(100, 30);
+    ASSERT_TRUE(t.waitFor(kTitle));
+    t.type("e");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+TEST(TerminalFrontend, CtrlLRedrawsTheWholeTerminal) {
+    Terminal t(100, 30);
+    start(t, kPalmora);
+    startToMenu(t);
+    // Something else writes into the terminal: in the margin and over the menu.
+    const std::string tty = t.tmux("display-message -p -t t '#{pane_tty}'");
+    std::ofstream(tty.substr(0, tty.find('\n'))) << "\x1b[1;1HSTRAY-MARGIN\x1b[10;40HSTRAY-MIDDLE" << std::flush;
+    ASSERT_TRUE(t.waitFor("STRAY-MIDDLE"));
+    t.keys("C-l");
+    EXPECT_TRUE(t.waitGone("STRAY-MIDDLE"));
+    EXPECT_TRUE(t.waitGone("STRAY-MARGIN"));
+    EXPECT_NE(t.screen().find(kTitle), std::string::npos);
+    t.type("e");   // Ctrl+L did not reach the program: the menu still takes its keys
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+TEST(TerminalFrontend, HelpVersionAndUnknownOptionsAnswerWithoutATerminal) {
+    struct Case {
+        std::string args;
+        const char* output;
+        int status;
+    };
+    const Case cases[] = {
+        {"--help", "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols]", 0},
+        {"3 --version", "palmora 2.", 0},
+        {"--colour", "palmora: unknown option \"--colour\"\nusage: palmora", 2},
+        {"--graphics=ascii", "palmora: unknown graphics \"ascii\"\nusage: palmora", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        // Standard input is not a terminal: they answer before the terminal is needed.
+        const std::string out = capture(kPalmora + " " + c.args + " 2>&1 </dev/null; echo \"status=$?\"");
+        EXPECT_EQ(out.find(c.output), 0u) << out;
+        EXPECT_NE(out.find("status=" + std::to_string(c.status)), std::string::npos) << out;
+    }
 }
 
 TEST(TerminalFrontend, SignalsEndTheProgramAndRestoreTheTerminal) {

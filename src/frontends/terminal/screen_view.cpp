@@ -111,7 +111,8 @@ void ScreenView::showNotice(int columns, int rows) {
     if (columns <= 0 || rows <= 0) return;
     const std::string text = "Palmora needs a terminal of at least " + std::to_string(kMinColumns) + " x " +
                              std::to_string(kMinRows) + " characters; this one is " + std::to_string(columns) +
-                             " x " + std::to_string(rows) + ". Please make it larger.";
+                             " x " + std::to_string(rows) +
+                             ". Please make it larger, or press Esc or q to quit (Ctrl+C quits at any time).";
     const std::vector<std::string> lines = wrap(text, columns);
     const int top = std::max(0, (rows - static_cast<int>(lines.size())) / 2);
     for (int i = 0; i < static_cast<int>(lines.size()) && top + i < rows; ++i) {

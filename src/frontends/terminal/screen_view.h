@@ -2,7 +2,7 @@
 // Shows the PC model in the terminal: the 80 x 25 text screen centred, with its
 // cursor shown or hidden by the cursor shape, or while a graphics mode is on the
 // picture fitted to the whole terminal at 4:3. A terminal below 80 x 25 shows a
-// notice asking for more room instead. Every cell is written to the virtual screen
+// notice asking for more room, and saying how to quit, instead. Every cell is written to the virtual screen
 // and ncurses sends only what changed; a change of what is shown, or a resize,
 // clears the screen first.
 #include <cstdint>

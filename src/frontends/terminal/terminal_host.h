@@ -1,15 +1,21 @@
 #pragma once
 // The Host of the terminal frontend. It shows the model whenever the program waits,
-// gives it the keys typed (keeping those typed during a delay for later reads),
-// really sleeps in delays, rings the terminal bell, reads the real clock, and
-// reports a VGA adapter. Keys typed while the terminal is too small for the screen
-// are not passed on: the user cannot see what they would do. After a signal (see
+// gives it the keys typed (keeping those typed during a pause, in order, for later
+// reads), really sleeps in pauses (to absolute deadlines, see pause_schedule.h),
+// rings the terminal bell, reads the real clock, and reports a VGA adapter. While it
+// waits it blocks on the terminal and the session's wake descriptor together, so an
+// idle program takes no CPU time. Keys typed while the terminal is too small for the
+// screen are not passed on: the user cannot see what they would do; Esc or q there
+// ends the program. Ctrl+L redraws the whole terminal. After a signal (see
 // terminal_session.h) the next Host call ends the program with 128 + the signal.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <optional>
 
 #include "frontends/terminal/cell_painter.h"
+#include "frontends/terminal/command_line.h"
+#include "frontends/terminal/pause_schedule.h"
 #include "frontends/terminal/screen_view.h"
 #include "frontends/terminal/terminal_session.h"
 #include "platform/host.h"
@@ -18,7 +24,7 @@ namespace terminal {
 
 class TerminalHost final : public platform::Host {
 public:
-    explicit TerminalHost(const TerminalSession& session);
+    TerminalHost(const TerminalSession& session, GraphicsChoice graphics);
 
     platform::BiosKey waitKey(const platform::PcModel& model) override;
     std::optional<platform::BiosKey> peekKey(const platform::PcModel& model) override;
@@ -28,12 +34,19 @@ public:
     int detectedAdapter() override { return 9; }
 
 private:
-    // Takes at most one input, waiting up to timeoutMs; false when none came.
-    bool collect(const platform::PcModel& model, int timeoutMs);
+    using Clock = PauseSchedule::Clock;
+
+    // Blocks until input, a signal or the deadline (none: no deadline; the past: only
+    // a look), then takes everything that came.
+    void waitInput(const platform::PcModel& model, std::optional<Clock::time_point> deadline);
+    void takeInput(const platform::PcModel& model);
+    void redraw(const platform::PcModel& model);
     void endIfSignalled();
 
+    GraphicsChoice graphics_;
     CellPainter painter_;
     ScreenView view_{painter_};
+    PauseSchedule schedule_;
     std::deque<platform::BiosKey> keys_;
 };
 

@@ -36,13 +36,13 @@ void printTextScreen(bool unicode) {
 
 }  // namespace
 
-int runInTerminal(const std::function<int(platform::Host&)>& program) {
+int runInTerminal(const Options& options, const std::function<int(platform::Host&)>& program) {
     int code = 1;
     bool unicode = false;
     try {
         TerminalSession session;
         unicode = session.unicode();
-        TerminalHost host(session);
+        TerminalHost host(session, options.graphics);
         code = program(host);
         session.close();
     } catch (const std::exception& e) {
