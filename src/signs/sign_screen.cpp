@@ -31,7 +31,7 @@ SignLayout layoutFor(int graphDriver) {
 }
 
 int registerImage(std::span<const std::uint8_t> image) {
-    return fonts::registerfarbgifont(image.data(), image.size());
+    return fonts::registerFontImage(image.data(), image.size());
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void openSignScreen() {
     state.promptFont = static_cast<std::int16_t>(registerImage(images.prompt));
     if (state.promptFont < 0) fail("\n\r\n\rError registering font: SMALL\n");
 
-    platform::registerbgidriver(settings.graphDriver == platform::CGA ? platform::DriverImage::Cga
+    platform::registerDriverImage(settings.graphDriver == platform::CGA ? platform::DriverImage::Cga
                                                                        : platform::DriverImage::EgaVga);
     // initgraph works on the settings fields themselves: a detected adapter is written
     // back into the record.
