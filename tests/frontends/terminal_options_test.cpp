@@ -62,45 +62,47 @@ Clock::time_point at(double ms) {
     return Clock::time_point{} + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
 }
 
-TEST(PauseSchedule, ChainedPausesKeepTheirTargetsWhateverTheDrawingCosts) {
+TEST(PauseSchedule, PicturesAreSentAtTheEndOfTheirPauseWhateverTheDrawingCosts) {
     PauseSchedule s;
-    // The first pause knows no cost yet: it lasts its length from the moment it was sent.
-    EXPECT_EQ(s.begin(at(1000), 100), at(1100));
-    s.ended(at(1100));
-    // The next picture took 4 ms: that sign began at 1104 but was meant for 1100, so
-    // its pause ends at 1200 less the 4 ms the next picture will take.
-    EXPECT_EQ(s.begin(at(1104), 100), at(1196));
-    s.ended(at(1196.1));
-    // Drawing gets slower (6 ms): the estimate follows, the chain holds 1300.
-    const Clock::time_point third = s.begin(at(1202.1), 100);
-    EXPECT_EQ(s.estimate(), milliseconds(5));
-    EXPECT_EQ(third, at(1295));
-    s.ended(at(1295));
-    // Over a thousand signs with a steady cost every sign appears on its target.
-    Clock::time_point woke = at(1295);
+    // The first pause knows no cost yet: it hands back 2 ms early.
+    EXPECT_EQ(s.sendAt(at(1000)), at(1000));
+    EXPECT_EQ(s.begin(at(1000), 100), at(1098));
+    s.ended(at(1098));
+    // The program needs 4 ms for the next picture: it is late by 2 ms, and the next
+    // pause is still meant to end at 1200, with a margin of 2 x 4 + 2 ms now.
+    EXPECT_EQ(s.sendAt(at(1102)), at(1102));
+    EXPECT_EQ(s.begin(at(1102.2), 100), at(1190));
+    s.ended(at(1190));
+    // Pictures that take from 1 to 4 ms, held until their time, are sent on it.
+    Clock::time_point woke = at(1190);
     for (int i = 0; i < 1000; ++i) {
-        const Clock::time_point sent = woke + milliseconds(5);
-        EXPECT_EQ(sent, at(1300 + 100.0 * i)) << "sign " << i;
+        const Clock::time_point ready = woke + milliseconds(1 + i % 4);
+        const Clock::time_point sent = s.sendAt(ready);
+        EXPECT_EQ(sent, at(1200 + 100.0 * i)) << "sign " << i;
         woke = s.begin(sent, 100);
+        EXPECT_EQ(woke, sent + milliseconds(90)) << "sign " << i;
         s.ended(woke);
+        EXPECT_TRUE(s.holding(woke));
+        EXPECT_FALSE(s.holding(sent + milliseconds(100)));
     }
 }
 
 TEST(PauseSchedule, LateOrInterruptedChainsStartAgain) {
     PauseSchedule s;
     s.begin(at(0), 100);
-    s.ended(at(100));
-    // The program spent half a second before its next pause: a new chain from the moment
-    // its picture was sent, and the slow work is not taken for the drawing's cost.
-    EXPECT_EQ(s.begin(at(600), 100), at(700));
-    EXPECT_EQ(s.estimate(), Clock::duration::zero());
-    s.ended(at(700));
-    s.interrupt();   // a key wait between
-    EXPECT_EQ(s.begin(at(703), 100), at(803));
-    s.ended(at(803));
-    // A pause shorter than the drawing's cost ends at once, never before it began.
-    EXPECT_EQ(s.begin(at(810), 100), at(903) - milliseconds(7));
-    s.ended(at(896));
+    s.ended(at(99));
+    // The program spent half a second before its next picture: sent at once, and a new
+    // chain begins from it.
+    EXPECT_EQ(s.sendAt(at(600)), at(600));
+    EXPECT_EQ(s.begin(at(600), 100), at(700) - s.margin());
+    EXPECT_EQ(s.margin(), PauseSchedule::kMostMargin);
+    s.ended(at(650));
+    // A key wait: its picture too waits for the pause's end, then the chain is broken.
+    EXPECT_EQ(s.sendAt(at(651)), at(700));
+    s.interrupt();
+    EXPECT_FALSE(s.holding(at(651)));
+    EXPECT_EQ(s.sendAt(at(900)), at(900));
+    // A pause shorter than the margin hands back at once, never before it began.
     EXPECT_EQ(s.begin(at(903), 0), at(903));
 }
 

@@ -12,6 +12,11 @@ constexpr std::pair<std::string_view, GraphicsChoice> kChoices[] = {
     {"iterm2", GraphicsChoice::Iterm2}, {"symbols", GraphicsChoice::Symbols},
 };
 
+constexpr std::pair<std::string_view, SymbolSet> kSymbolSets[] = {
+    {"sextants", SymbolSet::Sextants},   {"braille", SymbolSet::Braille}, {"quadrants", SymbolSet::Quadrants},
+    {"halfblocks", SymbolSet::HalfBlocks}, {"ascii", SymbolSet::Ascii},
+};
+
 std::optional<GraphicsChoice> choiceNamed(std::string_view name) {
     for (const auto& [n, choice] : kChoices)
         if (n == name) return choice;
@@ -28,7 +33,8 @@ CommandLine refused(std::string problem) {
 }  // namespace
 
 std::string usageLine() {
-    return "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols] [--help] [--version] [NUMBER]\n";
+    return "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols] "
+           "[--symbols=auto|sextants|braille|quadrants|halfblocks|ascii] [--help] [--version] [NUMBER]\n";
 }
 
 std::string helpText() {
@@ -44,6 +50,10 @@ std::string helpText() {
            "                  terminal shows them, else symbols its fonts can show), sixel,\n"
            "                  kitty, iterm2 (those pixel protocols), or symbols; the\n"
            "                  environment variable PALMORA_GRAPHICS takes the same values\n"
+           "  --symbols=SET   the symbols signs are drawn with where pixels are not used:\n"
+           "                  auto (the default: sextants where the terminal is known to\n"
+           "                  draw them, else braille), sextants, braille, quadrants,\n"
+           "                  halfblocks, or ascii\n"
            "  --help          this text\n"
            "  --version       the version\n"
            "\n"
@@ -67,6 +77,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const char* g
         } else if (arg == "--version") {
             c.action = CommandLine::Action::Version;
             return c;
+        } else if (arg.rfind("--symbols=", 0) == 0) {
+            const std::string name = arg.substr(10);
+            c.symbols.reset();
+            bool known = name == "auto";
+            for (const auto& [n, set] : kSymbolSets)
+                if (n == name) {
+                    c.symbols = set;
+                    known = true;
+                }
+            if (!known) return refused("unknown symbols \"" + name + "\"");
         } else if (arg.rfind("--graphics=", 0) == 0) {
             graphics = choiceNamed(std::string_view(arg).substr(11));
             if (!graphics) return refused("unknown graphics \"" + arg.substr(11) + "\"");

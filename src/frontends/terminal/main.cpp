@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     terminal::Options options;
     options.graphics = line.graphics;
+    options.symbols = line.symbols;
     return terminal::runInTerminal(options,
                                    [&](platform::Host& host) { return shell::runProgram(host, line.programArgs); });
 }

@@ -1,12 +1,15 @@
 #pragma once
-// When a pause of the program ends, so that what it shows stays on screen for the
-// pause's length. A pause begins once its picture has been sent; the time the
-// program then needs to draw and send the next picture is estimated from the pauses
-// before, and the pause ends that much early, so the next picture appears on time.
-// Pauses that follow one another are chained to absolute targets (each starts where
-// the one before was meant to end), so small errors never add up over a long text;
-// a picture that comes far too late (the program did something slow) starts a new
-// chain. Pure arithmetic on the times given: no clock is read here.
+// When pictures are sent and pauses end, so that each picture stays on screen for the
+// length of the pause it was shown with. A pause begins once its picture has been
+// sent, and hands back to the program a margin before its end: the program draws the
+// next picture meanwhile, and that picture is held until the pause's end before it
+// is sent. The margin is twice the most the program has needed between a pause and
+// its next picture over the last few pauses, plus 2 ms: a busy machine may be slow. Pauses that follow one
+// another are chained to absolute ends (each starts where the one before was meant to
+// end), so small errors never add up over a long text; a picture far later than its
+// time (the program did something slow) starts a new chain. Pure arithmetic on the
+// times given: no clock is read here.
+#include <array>
 #include <chrono>
 
 namespace terminal {
@@ -15,26 +18,32 @@ class PauseSchedule {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // A picture that comes later than its target by more than this starts a new chain.
+    // A picture that comes later than its time by more than this starts a new chain.
     static constexpr Clock::duration kCatchUpLimit = std::chrono::milliseconds(20);
-    // The most that a pause is ever shortened by.
-    static constexpr Clock::duration kMostEstimate = std::chrono::milliseconds(50);
+    // The margin never grows beyond this.
+    static constexpr Clock::duration kMostMargin = std::chrono::milliseconds(50);
 
-    // The picture for a pause of ms milliseconds was sent at sent: when to wake.
+    // A picture was made ready at ready: when to send it (the end of the pause that
+    // still runs, or ready itself).
+    Clock::time_point sendAt(Clock::time_point ready);
+    // The picture of a pause of ms milliseconds was sent at sent: when to hand back.
     Clock::time_point begin(Clock::time_point sent, unsigned ms);
-    // The pause was woken at at.
+    // The pause handed back at at.
     void ended(Clock::time_point at);
-    // The program waited for a key since: the next pause starts a chain of its own.
+    // The program waited for a key: the next pause starts a chain of its own.
     void interrupt() { chained_ = false; }
+    // A pause handed back and its end has not come by now.
+    bool holding(Clock::time_point now) const { return chained_ && now < target_; }
 
-    Clock::duration estimate() const { return estimate_; }
+    Clock::duration margin() const;
 
 private:
     bool chained_ = false;
-    bool measured_ = false;
-    Clock::time_point target_{};   // when the last pause's picture is meant to give way
+    bool measuring_ = false;       // the next sendAt is the program's first picture since a pause
+    Clock::time_point target_{};   // when the last pause is meant to end
     Clock::time_point woke_{};
-    Clock::duration estimate_{};
+    std::array<Clock::duration, 8> work_{};   // the program's time from a pause to its next picture
+    std::size_t nextWork_ = 0;
 };
 
 }  // namespace terminal

@@ -24,7 +24,9 @@ void ScreenView::invalidate() {
     clearok(curscr, TRUE);
 }
 
-void ScreenView::show(const platform::PcModel& model) {
+void ScreenView::send() { doupdate(); }
+
+void ScreenView::prepare(const platform::PcModel& model) {
     int rows = 0, columns = 0;
     getmaxyx(stdscr, rows, columns);
     const Showing want = !largeEnough(columns, rows) ? Showing::Notice
@@ -41,7 +43,7 @@ void ScreenView::show(const platform::PcModel& model) {
     case Showing::Graphics: showGraphics(model.graphics, columns, rows); break;
     default: showNotice(columns, rows); break;
     }
-    refresh();
+    wnoutrefresh(stdscr);
 }
 
 void ScreenView::setCursor(int visibility) {
@@ -69,7 +71,7 @@ void ScreenView::showText(const platform::TextScreen& text, int columns, int row
 
 void ScreenView::showGraphics(const platform::GraphicsScreen& graphics, int columns, int rows) {
     const CellRect at = fitPicture(columns, rows);
-    const std::vector<SymbolCell>& cells = graphics_.render(graphics, at.columns, at.rows, painter_.unicode());
+    const std::vector<SymbolCell>& cells = graphics_.render(graphics, at.columns, at.rows, painter_.unicode() ? symbols_ : SymbolSet::Ascii);
     for (int r = 0; r < at.rows; ++r)
         for (int c = 0; c < at.columns; ++c) {
             const SymbolCell& cell = cells[static_cast<std::size_t>(r) * at.columns + c];

@@ -17,7 +17,16 @@ class ScreenView {
 public:
     explicit ScreenView(CellPainter& painter) : painter_(painter) {}
 
-    void show(const platform::PcModel& model);
+    // How the graphics screen is drawn (ASCII on a terminal that is not UTF-8, whatever is asked).
+    void useSymbols(SymbolSet set) { symbols_ = set; }
+
+    void show(const platform::PcModel& model) {
+        prepare(model);
+        send();
+    }
+    // show in two steps: everything but sending the picture to the terminal, then that.
+    void prepare(const platform::PcModel& model);
+    void send();
     // The terminal was resized or its content lost: the next show repaints it all.
     void invalidate();
     // The last show found the terminal too small and showed the notice.
@@ -33,6 +42,7 @@ private:
 
     CellPainter& painter_;
     GraphicsCells graphics_;
+    SymbolSet symbols_ = SymbolSet::Braille;
     Showing showing_ = Showing::Nothing;
     int columns_ = -1, rows_ = -1;
     int cursorVisibility_ = -1;

@@ -34,8 +34,10 @@ bool quitsNotice(platform::BiosKey key) {
 
 }  // namespace
 
-TerminalHost::TerminalHost(const TerminalSession& session, GraphicsChoice graphics) : graphics_(graphics) {
+TerminalHost::TerminalHost(const TerminalSession& session, GraphicsChoice graphics, SymbolSet symbols)
+    : graphics_(graphics) {
     painter_.setup(session.unicode());
+    view_.useSymbols(symbols);
 }
 
 void TerminalHost::endIfSignalled() {
@@ -90,10 +92,17 @@ void TerminalHost::waitInput(const platform::PcModel& model, std::optional<Clock
     takeInput(model);
 }
 
+void TerminalHost::present(const platform::PcModel& model) {
+    view_.prepare(model);
+    const Clock::time_point at = schedule_.sendAt(Clock::now());
+    while (Clock::now() < at) waitInput(model, at);
+    view_.send();
+}
+
 platform::BiosKey TerminalHost::waitKey(const platform::PcModel& model) {
     endIfSignalled();
+    present(model);
     schedule_.interrupt();
-    view_.show(model);
     takeInput(model);
     while (keys_.empty()) waitInput(model, std::nullopt);
     const platform::BiosKey key = keys_.front();
@@ -103,7 +112,8 @@ platform::BiosKey TerminalHost::waitKey(const platform::PcModel& model) {
 
 std::optional<platform::BiosKey> TerminalHost::peekKey(const platform::PcModel& model) {
     endIfSignalled();
-    view_.show(model);
+    // A look for a key never waits: while a pause still runs its picture stays.
+    if (!schedule_.holding(Clock::now())) view_.show(model);
     waitInput(model, Clock::now());
     if (keys_.empty()) return std::nullopt;
     return keys_.front();
@@ -111,7 +121,7 @@ std::optional<platform::BiosKey> TerminalHost::peekKey(const platform::PcModel& 
 
 void TerminalHost::pause(const platform::PcModel& model, unsigned ms) {
     endIfSignalled();
-    view_.show(model);
+    present(model);
     // The pause begins once the terminal has the picture.
     tcdrain(STDOUT_FILENO);
     const Clock::time_point deadline = schedule_.begin(Clock::now(), ms);

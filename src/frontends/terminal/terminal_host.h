@@ -1,7 +1,8 @@
 #pragma once
 // The Host of the terminal frontend. It shows the model whenever the program waits,
 // gives it the keys typed (keeping those typed during a pause, in order, for later
-// reads), really sleeps in pauses (to absolute deadlines, see pause_schedule.h),
+// reads), really sleeps in pauses (to absolute ends, see pause_schedule.h: a pause
+// hands back a little early and the next picture is held until its end),
 // rings the terminal bell, reads the real clock, and reports a VGA adapter. While it
 // waits it blocks on the terminal and the session's wake descriptor together, so an
 // idle program takes no CPU time. Keys typed while the terminal is too small for the
@@ -24,7 +25,7 @@ namespace terminal {
 
 class TerminalHost final : public platform::Host {
 public:
-    TerminalHost(const TerminalSession& session, GraphicsChoice graphics);
+    TerminalHost(const TerminalSession& session, GraphicsChoice graphics, SymbolSet symbols);
 
     platform::BiosKey waitKey(const platform::PcModel& model) override;
     std::optional<platform::BiosKey> peekKey(const platform::PcModel& model) override;
@@ -40,6 +41,8 @@ private:
     // a look), then takes everything that came.
     void waitInput(const platform::PcModel& model, std::optional<Clock::time_point> deadline);
     void takeInput(const platform::PcModel& model);
+    // Shows the model once the pause that still runs has ended.
+    void present(const platform::PcModel& model);
     void redraw(const platform::PcModel& model);
     void endIfSignalled();
 

@@ -1,5 +1,7 @@
 #include "frontends/terminal/terminal_run.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -8,6 +10,7 @@
 #include "frontends/terminal/cell_painter.h"
 #include "frontends/terminal/terminal_host.h"
 #include "frontends/terminal/terminal_session.h"
+#include "frontends/terminal/terminal_traits.h"
 #include "platform/cp437.h"
 #include "platform/screen_model.h"
 
@@ -42,7 +45,7 @@ int runInTerminal(const Options& options, const std::function<int(platform::Host
     try {
         TerminalSession session;
         unicode = session.unicode();
-        TerminalHost host(session, options.graphics);
+        TerminalHost host(session, options.graphics, options.symbols.value_or(chooseSymbols(traitsFromEnvironment(environ))));
         code = program(host);
         session.close();
     } catch (const std::exception& e) {

@@ -16,6 +16,7 @@ namespace terminal {
 
 struct Options {
     GraphicsChoice graphics = GraphicsChoice::Auto;
+    std::optional<SymbolSet> symbols;   // none: chosen for the terminal
 };
 
 int runInTerminal(const Options& options, const std::function<int(platform::Host&)>& program);

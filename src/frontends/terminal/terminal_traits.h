@@ -1,0 +1,22 @@
+#pragma once
+// What the terminal can show, as libchafa's terminal database and the environment
+// tell it: the pixel protocols it is known to speak, and whether it is known to draw
+// the sextant symbols itself (kitty, WezTerm, foot, Ghostty). Inside tmux or screen
+// nothing is known of the terminal outside, so nothing is claimed.
+#include "frontends/terminal/graphics_cells.h"
+
+namespace terminal {
+
+struct TerminalTraits {
+    bool sixel = false, kitty = false, iterm2 = false;
+    bool drawsSextants = false;
+};
+
+// envp: the environment, a null-terminated array of NAME=VALUE.
+TerminalTraits traitsFromEnvironment(char** envp);
+
+// The symbols for the graphics screen where no pixel protocol is used: sextants where
+// the terminal draws them, braille (in nearly every font) otherwise.
+SymbolSet chooseSymbols(const TerminalTraits& traits);
+
+}  // namespace terminal
