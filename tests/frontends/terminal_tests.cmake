@@ -8,6 +8,10 @@ palmora_add_test(terminal_options_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_options_test.cpp
   LIBS palmora_terminal)
 
+palmora_add_test(terminal_query_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_query_test.cpp
+  LIBS palmora_terminal)
+
 add_executable(terminal_probe ${CMAKE_CURRENT_SOURCE_DIR}/terminal_probe.cpp)
 target_link_libraries(terminal_probe PRIVATE palmora_terminal)
 

@@ -70,6 +70,19 @@ void skipSequence(wint_t introducer) {
     }
 }
 
+// Reads the rest of a control string (a terminal's late answer to a query) up to its
+// end, ESC \ or BEL.
+void skipString() {
+    wint_t ch = 0;
+    timeout(0);
+    bool escape = false;
+    for (int i = 0; i < 4096; ++i) {
+        if (wget_wch(stdscr, &ch) == ERR) return;
+        if (ch == 7 || (escape && ch == '\\')) return;
+        escape = ch == 27;
+    }
+}
+
 // An Esc was read: alone it is Esc; followed at once by a letter or digit it was Alt.
 KeyEvent afterEscape() {
     wint_t next = 0;
@@ -83,6 +96,10 @@ KeyEvent afterEscape() {
     }
     if (next == '[' || next == 'O') {
         skipSequence(next);
+        return kIgnored;
+    }
+    if (next == '_' || next == ']') {
+        skipString();
         return kIgnored;
     }
     if (next == 27) {

@@ -22,9 +22,14 @@ int cursorVisibility(std::uint16_t shape) {
 void ScreenView::invalidate() {
     showing_ = Showing::Nothing;
     clearok(curscr, TRUE);
+    if (pixels_) pixels_->forget();
 }
 
-void ScreenView::send() { doupdate(); }
+void ScreenView::send() {
+    doupdate();
+    if (pictureDue_) pixels_->show(*pictureDue_, columns_, rows_);
+    pictureDue_ = nullptr;
+}
 
 void ScreenView::prepare(const platform::PcModel& model) {
     int rows = 0, columns = 0;
@@ -33,6 +38,11 @@ void ScreenView::prepare(const platform::PcModel& model) {
                          : model.graphics.active     ? Showing::Graphics
                                                      : Showing::Text;
     if (want != showing_ || columns != columns_ || rows != rows_) {
+        if (pixels_ && showing_ == Showing::Graphics) {
+            // ncurses does not know the picture's pixels: they go with a whole clear.
+            clearok(curscr, TRUE);
+            pixels_->remove();
+        }
         erase();
         showing_ = want;
         columns_ = columns;
@@ -40,7 +50,7 @@ void ScreenView::prepare(const platform::PcModel& model) {
     }
     switch (want) {
     case Showing::Text: showText(model.text, columns, rows); break;
-    case Showing::Graphics: showGraphics(model.graphics, columns, rows); break;
+    case Showing::Graphics: showGraphics(model, columns, rows); break;
     default: showNotice(columns, rows); break;
     }
     wnoutrefresh(stdscr);
@@ -69,7 +79,13 @@ void ScreenView::showText(const platform::TextScreen& text, int columns, int row
     setCursor(visibility);
 }
 
-void ScreenView::showGraphics(const platform::GraphicsScreen& graphics, int columns, int rows) {
+void ScreenView::showGraphics(const platform::PcModel& model, int columns, int rows) {
+    setCursor(0);
+    if (pixels_) {
+        pictureDue_ = &model;
+        return;
+    }
+    const platform::GraphicsScreen& graphics = model.graphics;
     const CellRect at = fitPicture(columns, rows);
     const std::vector<SymbolCell>& cells = graphics_.render(graphics, at.columns, at.rows, painter_.unicode() ? symbols_ : SymbolSet::Ascii);
     for (int r = 0; r < at.rows; ++r)

@@ -34,10 +34,10 @@ bool quitsNotice(platform::BiosKey key) {
 
 }  // namespace
 
-TerminalHost::TerminalHost(const TerminalSession& session, GraphicsChoice graphics, SymbolSet symbols)
-    : graphics_(graphics) {
+TerminalHost::TerminalHost(const TerminalSession& session, SymbolSet symbols, PixelPicture* pixels) {
     painter_.setup(session.unicode());
     view_.useSymbols(symbols);
+    view_.usePixels(pixels);
 }
 
 void TerminalHost::endIfSignalled() {

@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "frontends/terminal/cell_painter.h"
-#include "frontends/terminal/command_line.h"
+#include "frontends/terminal/pixel_picture.h"
 #include "frontends/terminal/pause_schedule.h"
 #include "frontends/terminal/screen_view.h"
 #include "frontends/terminal/terminal_session.h"
@@ -25,7 +25,8 @@ namespace terminal {
 
 class TerminalHost final : public platform::Host {
 public:
-    TerminalHost(const TerminalSession& session, GraphicsChoice graphics, SymbolSet symbols);
+    // pixels: the graphics screen as pixels (not owned), or nullptr for symbols.
+    TerminalHost(const TerminalSession& session, SymbolSet symbols, PixelPicture* pixels);
 
     platform::BiosKey waitKey(const platform::PcModel& model) override;
     std::optional<platform::BiosKey> peekKey(const platform::PcModel& model) override;
@@ -46,7 +47,6 @@ private:
     void redraw(const platform::PcModel& model);
     void endIfSignalled();
 
-    GraphicsChoice graphics_;
     CellPainter painter_;
     ScreenView view_{painter_};
     PauseSchedule schedule_;

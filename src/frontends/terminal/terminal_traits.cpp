@@ -43,4 +43,19 @@ SymbolSet chooseSymbols(const TerminalTraits& traits) {
     return traits.drawsSextants ? SymbolSet::Sextants : SymbolSet::Braille;
 }
 
+std::optional<PixelMode> choosePixelMode(GraphicsChoice choice, const QueryAnswers& answers,
+                                         const TerminalTraits& traits) {
+    switch (choice) {
+    case GraphicsChoice::Sixel: return PixelMode::Sixel;
+    case GraphicsChoice::Kitty: return PixelMode::Kitty;
+    case GraphicsChoice::Iterm2: return PixelMode::Iterm2;
+    case GraphicsChoice::Symbols: return std::nullopt;
+    case GraphicsChoice::Auto: break;
+    }
+    if (answers.kitty || traits.kitty) return PixelMode::Kitty;
+    if (answers.sixel || traits.sixel) return PixelMode::Sixel;
+    if (traits.iterm2) return PixelMode::Iterm2;
+    return std::nullopt;
+}
+
 }  // namespace terminal

@@ -3,7 +3,12 @@
 // tell it: the pixel protocols it is known to speak, and whether it is known to draw
 // the sextant symbols itself (kitty, WezTerm, foot, Ghostty). Inside tmux or screen
 // nothing is known of the terminal outside, so nothing is claimed.
+#include <optional>
+
+#include "frontends/terminal/command_line.h"
 #include "frontends/terminal/graphics_cells.h"
+#include "frontends/terminal/pixel_picture.h"
+#include "frontends/terminal/terminal_query.h"
 
 namespace terminal {
 
@@ -18,5 +23,11 @@ TerminalTraits traitsFromEnvironment(char** envp);
 // The symbols for the graphics screen where no pixel protocol is used: sextants where
 // the terminal draws them, braille (in nearly every font) otherwise.
 SymbolSet chooseSymbols(const TerminalTraits& traits);
+
+// The pixel protocol to draw the graphics screen with, none for symbols: the user's
+// choice when made, else what the terminal answered (kitty before sixel) or what the
+// terminal database knows of it.
+std::optional<PixelMode> choosePixelMode(GraphicsChoice choice, const QueryAnswers& answers,
+                                         const TerminalTraits& traits);
 
 }  // namespace terminal
