@@ -10,6 +10,7 @@ packages=(
   console-setup-linux                           # the console fonts the bitmap fonts come from
   googletest libgtest-dev libbenchmark-dev      # tests and benchmarks
   tmux python3                                  # terminal tests, font kit
+  xvfb xterm xdotool imagemagick fonts-dejavu-core   # the terminal's pixels under X
 )
 
 missing=()

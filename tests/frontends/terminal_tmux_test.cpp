@@ -1,6 +1,7 @@
 // palmora and a probe program run in a real terminal: a private tmux server, keys
 // sent with send-keys, the screen read back with capture-pane.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -167,6 +168,7 @@ void finish(const Terminal& t) {
 }
 
 const std::string kPalmora = PALMORA_TERMINAL_EXE;
+const std::string kHeadless = PALMORA_HEADLESS_EXE;
 const std::string kProbe = TERMINAL_PROBE_EXE;
 const std::string kTitle = "****  P A L M O R A  ****";
 
@@ -515,6 +517,86 @@ TEST(TerminalFrontend, GraphicsPictureFillsFourToThreeWithThinLinesVisible) {
     }
     ASSERT_TRUE(t.waitFor("back in text"));
     t.keys("Space");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+// The box of lit (not black) pixels of a PNG: left, top, right, bottom inclusive, and
+// the picture's width and height; all -1 when it cannot be read or nothing is lit.
+std::array<int, 6> litBox(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::array<int, 6> box{-1, -1, -1, -1, -1, -1};
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return box;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return box;
+    const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    box = {w, h, -1, -1, w, h};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const png_byte* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
+            if (p[0] == 0 && p[1] == 0 && p[2] == 0) continue;
+            box[0] = std::min(box[0], x);
+            box[1] = std::min(box[1], y);
+            box[2] = std::max(box[2], x);
+            box[3] = std::max(box[3], y);
+        }
+    return box;
+}
+
+TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
+    // The same keys in the headless runner give the picture the terminal must show.
+    test_support::TempDir headless;
+    std::ofstream(headless.path() / "keys") << "Space Space l a\n";
+    capture("cd " + shellQuote(headless.path().string()) + " && " + kHeadless + " --keys keys --dump dump");
+    std::string png;
+    for (const auto& entry : fs::directory_iterator(headless.path() / "dump"))
+        if (entry.path().extension() == ".png" && entry.path().string() > png) png = entry.path().string();
+    const std::array<int, 6> box = litBox(png);
+    ASSERT_GE(box[2], 0) << "no lit pixel in " << png;
+
+    Terminal t(100, 30);
+    start(t, kPalmora);
+    startToMenu(t);
+    t.type("l");
+    ASSERT_TRUE(t.waitGone(kTitle));
+    t.type("a");
+    // 100 x 30 cells show the picture in 80 x 30 cells from column 10, as braille:
+    // 2 x 4 dots a cell, each dot lit where a pixel under it is.
+    const int width = box[4], height = box[5];
+    const int left = 10 + box[0] * 160 / width / 2, right = 10 + box[2] * 160 / width / 2;
+    const int top = box[1] * 120 / height / 4, bottom = box[3] * 120 / height / 4;
+    std::vector<std::string> l;
+    ASSERT_TRUE(t.waitUntil(
+        [&](const std::string&) {
+            l = t.lines();
+            return l.size() > static_cast<std::size_t>(bottom) && l[top].find_first_not_of(' ') != std::string::npos &&
+                   l[bottom].find_first_not_of(' ') != std::string::npos;
+        },
+        "the sign"));
+    int foundLeft = 1000, foundTop = 1000, foundRight = -1, foundBottom = -1;
+    for (int row = 0; row < static_cast<int>(l.size()); ++row) {
+        const std::vector<std::string> cells = cellsOf(l[row]);
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            if (cells[column] == " ") continue;
+            // U+2801 to U+28FF: E2 A0 81 to E2 A3 BF.
+            EXPECT_TRUE(cells[column].size() == 3 && cells[column][0] == '\xE2' &&
+                        (cells[column][1] & 0xFC) == ('\xA0' & 0xFC))
+                << "not braille at " << column << "," << row << ": " << cells[column];
+            foundLeft = std::min(foundLeft, column);
+            foundTop = std::min(foundTop, row);
+            foundRight = std::max(foundRight, column);
+            foundBottom = std::max(foundBottom, row);
+        }
+    }
+    EXPECT_EQ(foundLeft, left);
+    EXPECT_EQ(foundRight, right);
+    EXPECT_EQ(foundTop, top);
+    EXPECT_EQ(foundBottom, bottom);
+    t.keys("Escape");
+    ASSERT_TRUE(t.waitFor(kTitle));
+    t.type("e");
     finish(t);
     EXPECT_TRUE(t.waitFor("status=0"));
 }

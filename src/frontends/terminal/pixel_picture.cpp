@@ -86,6 +86,16 @@ bool PixelPicture::compose(const platform::PcModel& model, int columns, int rows
     boxRow_ = d.y / cell.height;
     boxColumns_ = (d.x + d.width + cell.width - 1) / cell.width - boxColumn_;
     boxRows_ = (d.y + d.height + cell.height - 1) / cell.height - boxRow_;
+    // libchafa makes a sixel picture a whole number of six-pixel bands high, scaling
+    // the picture to that: a box of whole bands keeps every pixel where it is.
+    for (int i = 0; mode_ == PixelMode::Sixel && i < 6 && boxRows_ * cell.height % 6 != 0; ++i) {
+        if (boxRow_ + boxRows_ < rows - 1) {
+            ++boxRows_;
+        } else if (boxRow_ > 0) {
+            --boxRow_;
+            ++boxRows_;
+        }
+    }
     box_.resize(boxColumns_ * cell.width, boxRows_ * cell.height);
     std::fill(box_.rgba.begin(), box_.rgba.end(), 0);
     for (std::size_t i = 3; i < box_.rgba.size(); i += 4) box_.rgba[i] = 255;
