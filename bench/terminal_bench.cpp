@@ -4,7 +4,8 @@
 //       MS through the terminal Host's pauses: each sign's time on screen (from its
 //       picture having arrived to the next one having arrived) against MS
 //   palmora-terminal-bench output [COLUMNSxROWS]   one VGA sign screen turned into
-//       terminal output: time and bytes for a whole redraw and for a change of sign
+//       terminal output: time and bytes for a whole redraw and for a change of sign,
+//       as symbols and as each protocol's pixels (encoding only, for 10 x 20 pixel cells)
 // Results go to standard output; the pseudo-terminal takes the program's place.
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -28,6 +29,7 @@
 #include "config/settings.h"
 #include "fonts/text_drawing.h"
 #include "frontends/terminal/cell_painter.h"
+#include "frontends/terminal/pixel_picture.h"
 #include "frontends/terminal/screen_view.h"
 #include "frontends/terminal/terminal_run.h"
 #include "frontends/terminal/terminal_session.h"
@@ -102,13 +104,15 @@ private:
     std::size_t bytes_ = 0;
 };
 
-// The sign screen of the default settings (VGA 640 x 480) with one sign on it.
+// The sign screen of the default settings, on VGA (640 x 480).
 void openSigns() {
     platform::resetPlatform();
     fonts::resetFonts();
     config::resetConfig();
     signs::resetSigns();
     config::setDefaultSettings();
+    config::settings().graphDriver = 9;   // VGA 640 x 480
+    config::settings().graphMode = 2;
     signs::openSignScreen();
 }
 
@@ -151,11 +155,12 @@ int timing(unsigned pauseMs, int signs) {
         pieces = pty.pieces();
     }
 
-    // Output comes in bursts, one a picture: a burst ends where nothing follows for 20 ms.
+    // Output comes in bursts, one a picture: a burst ends where nothing follows for a
+    // third of the pause (on a busy machine one picture may come in pieces).
+    const auto quiet = std::chrono::milliseconds(std::max(5u, pauseMs / 3));
     std::vector<Clock::time_point> ends;
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (i + 1 == pieces.size() || pieces[i + 1].at - pieces[i].at > std::chrono::milliseconds(20))
-            ends.push_back(pieces[i].at);
+        if (i + 1 == pieces.size() || pieces[i + 1].at - pieces[i].at > quiet) ends.push_back(pieces[i].at);
     // The last burst is the text screen after the signs; the SIGNS + 1 before it are the signs.
     if (static_cast<int>(ends.size()) < signs + 2) {
         std::fprintf(out, "only %zu bursts of output for %d signs\n", ends.size(), signs + 1);
@@ -213,6 +218,24 @@ int output(int columns, int rows) {
     drawSign('A');
     measure("symbols, whole redraw", [&](int) { view.invalidate(); });
     measure("symbols, change of sign", [&](int i) { drawSign(i % 2 ? 'A' : 'S'); });
+    // Pixels for a terminal of 10 x 20 pixel cells.
+    const struct {
+        const char* name;
+        terminal::PixelMode mode;
+    } modes[] = {{"sixel", terminal::PixelMode::Sixel}, {"kitty", terminal::PixelMode::Kitty}, {"iterm2", terminal::PixelMode::Iterm2}};
+    for (const auto& m : modes) {
+        terminal::PixelPicture pixels(m.mode, terminal::CellSize{10, 20});
+        std::size_t bytes = 0;
+        Clock::duration total{};
+        for (int i = 0; i < kRounds; ++i) {
+            drawSign(i % 2 ? 'A' : 'S');
+            const Clock::time_point start = Clock::now();
+            bytes += pixels.encode(platform::pc(), columns, rows, terminal::CellSize{10, 20}).size();
+            total += Clock::now() - start;
+        }
+        std::fprintf(out, "%dx%d %-28s %8.3f ms %8zu bytes\n", columns, rows,
+                     (std::string(m.name) + ", change of sign").c_str(), ms(total) / kRounds, bytes / kRounds);
+    }
     session.close();
     platform::closegraph();
     return 0;

@@ -92,15 +92,16 @@ TEST(PauseSchedule, LateOrInterruptedChainsStartAgain) {
     s.begin(at(0), 100);
     s.ended(at(99));
     // The program spent half a second before its next picture: sent at once, and a new
-    // chain begins from it.
+    // chain begins from it. The margin is now the most there is, more than the pause:
+    // the pause hands back at once.
     EXPECT_EQ(s.sendAt(at(600)), at(600));
-    EXPECT_EQ(s.begin(at(600), 100), at(700) - s.margin());
+    EXPECT_EQ(s.begin(at(600), 100), at(600));
     EXPECT_EQ(s.margin(), PauseSchedule::kMostMargin);
-    s.ended(at(650));
+    s.ended(at(600));
     // A key wait: its picture too waits for the pause's end, then the chain is broken.
-    EXPECT_EQ(s.sendAt(at(651)), at(700));
+    EXPECT_EQ(s.sendAt(at(601)), at(700));
     s.interrupt();
-    EXPECT_FALSE(s.holding(at(651)));
+    EXPECT_FALSE(s.holding(at(601)));
     EXPECT_EQ(s.sendAt(at(900)), at(900));
     // A pause shorter than the margin hands back at once, never before it began.
     EXPECT_EQ(s.begin(at(903), 0), at(903));

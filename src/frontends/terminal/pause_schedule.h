@@ -20,8 +20,8 @@ public:
 
     // A picture that comes later than its time by more than this starts a new chain.
     static constexpr Clock::duration kCatchUpLimit = std::chrono::milliseconds(20);
-    // The margin never grows beyond this.
-    static constexpr Clock::duration kMostMargin = std::chrono::milliseconds(50);
+    // The margin never grows beyond this (a sixel picture may take a tenth of a second).
+    static constexpr Clock::duration kMostMargin = std::chrono::milliseconds(250);
 
     // A picture was made ready at ready: when to send it (the end of the pause that
     // still runs, or ready itself).
