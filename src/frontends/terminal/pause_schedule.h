@@ -18,8 +18,9 @@ class PauseSchedule {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // A picture that comes later than its time by more than this starts a new chain.
-    static constexpr Clock::duration kCatchUpLimit = std::chrono::milliseconds(20);
+    // A picture that comes later than its time by more than this starts a new chain;
+    // one less late is caught up by the pause that follows it (a busy machine).
+    static constexpr Clock::duration kCatchUpLimit = std::chrono::milliseconds(100);
     // The margin never grows beyond this (a sixel picture may take a tenth of a second).
     static constexpr Clock::duration kMostMargin = std::chrono::milliseconds(250);
 

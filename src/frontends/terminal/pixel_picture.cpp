@@ -74,7 +74,10 @@ struct PixelPicture::Encoder {
 PixelPicture::PixelPicture(PixelMode mode, CellSize fallback)
     : mode_(mode), fallback_(fallback), encoder_(std::make_unique<Encoder>()) {}
 
-PixelPicture::~PixelPicture() = default;
+PixelPicture::~PixelPicture() {
+    // kitty keeps its pictures apart from the text: they would outlive the program.
+    if (!sent_.empty()) remove();
+}
 
 bool PixelPicture::compose(const platform::PcModel& model, int columns, int rows, CellSize cell) {
     picture::render(model, source_, false);

@@ -34,7 +34,8 @@ public:
     void show(const platform::PcModel& model, int columns, int rows);
     // The terminal's screen was cleared: the next show sends the picture again.
     void forget();
-    // Takes the picture off the screen where clearing the text does not (kitty).
+    // Takes the picture off the screen where clearing the text does not (kitty), and
+    // forgets it; done on destruction too.
     void remove();
 
     // The output for the model: the escape sequences alone (no placement). For benchmarks.

@@ -22,7 +22,7 @@ int cursorVisibility(std::uint16_t shape) {
 void ScreenView::invalidate() {
     showing_ = Showing::Nothing;
     clearok(curscr, TRUE);
-    if (pixels_) pixels_->forget();
+    if (pixels_) pixels_->remove();
 }
 
 void ScreenView::send() {

@@ -65,6 +65,7 @@ int runInTerminal(const Options& options, const std::function<int(platform::Host
         }
         TerminalHost host(session, options.symbols.value_or(chooseSymbols(traits)), pixels.get());
         code = program(host);
+        if (pixels) pixels->remove();
         session.close();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "palmora: %s\n", e.what());
