@@ -47,6 +47,17 @@ TEST(TerminalAnswers, WhatEachAnswerTells) {
     }
 }
 
+TEST(TerminalAnswers, KeysTypedMeanwhileAreKeptInOrder) {
+    for (std::size_t piece : {std::size_t{1}, std::size_t{1000}}) {
+        AnswerReader reader;
+        const std::string bytes = "ab\x1b[A\x1b_Gi=31;OK\x1b\\\xc3\xa9\x1bx\x1b[4;600;1000t\x1b[?62;4c\x1b";
+        for (std::size_t i = 0; i < bytes.size(); i += piece) reader.feed(std::string_view(bytes).substr(i, piece));
+        reader.finish();
+        EXPECT_EQ(reader.answers().otherInput, "ab\x1b[A\xc3\xa9\x1bx\x1b") << "pieces of " << piece;
+        EXPECT_TRUE(reader.answers().kitty && reader.answers().sixel && reader.answers().areaWidth == 1000);
+    }
+}
+
 TEST(TerminalAnswers, EndlessGarbageIsLetGo) {
     AnswerReader reader;
     reader.feed("\x1b_G");   // a string that never ends

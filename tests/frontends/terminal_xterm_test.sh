@@ -41,29 +41,37 @@ xdotool mousemove --window "$window" 20 20
 sleep 1
 for key in "${keys[@]}"; do
   xdotool key "$key"
-  sleep 0.7
+  sleep 0.5
 done
-sleep 1
-import -window "$window" "$work/screen.png"
 
 # Both pictures as lit (anything not black) and unlit pixels, cut to what is lit.
 convert "$expected" -fill white +opaque black -trim +repage "$work/expected.png"
-# (less the window's light border)
-convert "$work/screen.png" -shave 4x4 -fill white +opaque black -trim +repage "$work/shown.png"
 read -r ew eh < <(identify -format '%w %h\n' "$work/expected.png")
-read -r sw sh < <(identify -format '%w %h\n' "$work/shown.png")
-[ $((sw % ew)) -eq 0 ] && [ $((sh % eh)) -eq 0 ] ||
-  fail "the sign on screen is ${sw}x${sh}, not whole steps of the headless ${ew}x${eh}"
-stepx=$((sw / ew))
-stepy=$((sh / eh))
-convert "$work/expected.png" -scale "$((ew * stepx))x$((eh * stepy))!" "$work/scaled.png"
-differ=$(compare -metric AE "$work/scaled.png" "$work/shown.png" null: 2>&1 || true)
-[ "$differ" = "0" ] || fail "$differ pixels differ from the headless picture scaled ${stepx}x${stepy}"
+# The screen, less the window's light border, until it shows the sign (a busy machine
+# may take a while).
+result=
+for _ in $(seq 60); do
+  import -window "$window" "$work/screen.png"
+  convert "$work/screen.png" -shave 4x4 -fill white +opaque black -trim +repage "$work/shown.png"
+  read -r sw sh < <(identify -format '%w %h\n' "$work/shown.png")
+  if [ $((sw % ew)) -eq 0 ] && [ $((sh % eh)) -eq 0 ]; then
+    stepx=$((sw / ew))
+    stepy=$((sh / eh))
+    convert "$work/expected.png" -scale "$((ew * stepx))x$((eh * stepy))!" "$work/scaled.png"
+    differ=$(compare -metric AE "$work/scaled.png" "$work/shown.png" null: 2>&1 || true)
+    result="$differ pixels differ from the headless picture scaled ${stepx}x${stepy}"
+    [ "$differ" = "0" ] && break
+  else
+    result="the lit part of the screen is ${sw}x${sh}, not whole steps of the headless ${ew}x${eh}"
+  fi
+  sleep 0.5
+done
+[ "${differ:-}" = "0" ] || fail "$result"
 echo "sign of A shown at ${stepx}x${stepy} steps, ${sw}x${sh} pixels, as the headless picture"
 
 # Esc leaves Letters, e ends the program.
 xdotool key Escape
 sleep 0.5
 xdotool key e
-for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
 [ "$(cat "$work/status" 2>/dev/null)" = "0" ] || fail "palmora did not end with status 0"

@@ -1,5 +1,6 @@
 #include "frontends/terminal/terminal_query.h"
 
+#include <curses.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -37,27 +38,39 @@ std::vector<int> numbers(std::string_view text) {
 
 }  // namespace
 
-void AnswerReader::take(std::string_view s) {
+bool AnswerReader::take(std::string_view s) {
     // s starts with ESC and holds the whole sequence.
     if (s.size() >= 3 && s[1] == '[' && s.back() == 'c' && s[2] == '?') {
         const std::vector<int> n = numbers(s.substr(3, s.size() - 4));
-        if (n.empty()) return;
+        if (n.empty()) return false;
         answers_.answered = true;
         for (std::size_t i = 1; i < n.size(); ++i)
             if (n[i] == 4) answers_.sixel = true;
-    } else if (s.size() >= 3 && s[1] == '[' && s.back() == 't') {
+        return true;
+    }
+    if (s.size() >= 3 && s[1] == '[' && s.back() == 't') {
         const std::vector<int> n = numbers(s.substr(2, s.size() - 3));
-        if (n.size() == 3 && n[0] == 4 && n[1] > 0 && n[2] > 0) {
+        if (n.size() != 3 || n[0] != 4) return false;
+        if (n[1] > 0 && n[2] > 0) {
             answers_.areaHeight = n[1];
             answers_.areaWidth = n[2];
         }
-    } else if (s.size() >= 4 && s[1] == '_' && s[2] == 'G') {
+        return true;
+    }
+    if (s.size() >= 4 && s[1] == '_' && s[2] == 'G') {
         const std::string_view body = s.substr(3, s.size() - 5);
         const std::size_t semicolon = body.find(';');
-        if (semicolon == std::string_view::npos) return;
+        if (semicolon == std::string_view::npos) return true;
         const std::string_view keys = body.substr(0, semicolon), message = body.substr(semicolon + 1);
         if (keys.find("i=31") != std::string_view::npos && message == "OK") answers_.kitty = true;
+        return true;
     }
+    return s[1] == '_' || s[1] == ']' || s[1] == 'P';   // other strings are no keys either
+}
+
+void AnswerReader::finish() {
+    answers_.otherInput += pending_;
+    pending_.clear();
 }
 
 void AnswerReader::feed(std::string_view bytes) {
@@ -65,7 +78,7 @@ void AnswerReader::feed(std::string_view bytes) {
     std::size_t i = 0;
     while (i < pending_.size()) {
         if (pending_[i] != '\x1b') {
-            ++i;
+            answers_.otherInput += pending_[i++];
             continue;
         }
         if (i + 1 >= pending_.size()) break;   // the rest has not come yet
@@ -87,15 +100,17 @@ void AnswerReader::feed(std::string_view bytes) {
             const std::size_t st = pending_.find("\x1b\\", i + 2);
             if (st != std::string::npos) end = st + 2;
         } else {
-            ++i;
+            answers_.otherInput += pending_[i++];   // Esc, or Alt with a key
             continue;
         }
         if (end == std::string::npos) break;
-        take(std::string_view(pending_).substr(i, end - i));
+        const std::string_view sequence = std::string_view(pending_).substr(i, end - i);
+        if (!take(sequence)) answers_.otherInput += sequence;
         i = end;
     }
     pending_.erase(0, i);
     if (pending_.size() > kLongestPending) pending_.clear();
+    if (answers_.otherInput.size() > kLongestPending) answers_.otherInput.erase(0, answers_.otherInput.size() - kLongestPending);
 }
 
 QueryAnswers askTerminal(int timeoutMs) {
@@ -120,6 +135,9 @@ QueryAnswers askTerminal(int timeoutMs) {
         if (n <= 0) break;
         reader.feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     }
+    reader.finish();
+    const std::string& other = reader.answers().otherInput;
+    for (auto c = other.rbegin(); c != other.rend(); ++c) ungetch(static_cast<unsigned char>(*c));
     return reader.answers();
 }
 

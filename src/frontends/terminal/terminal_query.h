@@ -3,9 +3,9 @@
 // picture it is asked to check, not show), the size of its text area in pixels
 // (CSI 14 t) and the primary device attributes (DA1), in that order. Every terminal
 // answers DA1, and answers in order, so its answer ends the wait; a terminal that
-// answers nothing is waited for up to the timeout. Bytes that are no answer (garbage,
-// or keys typed meanwhile) are dropped; answers that come later are read and dropped
-// as keys (key_input.h).
+// answers nothing is waited for up to the timeout. Bytes that are no answer (keys typed
+// meanwhile, or garbage) are handed back to be read as keys; answers that come later
+// are read and dropped as keys (key_input.h).
 #include <string>
 #include <string_view>
 
@@ -13,6 +13,7 @@ namespace terminal {
 
 struct QueryAnswers {
     bool answered = false;       // the DA1 answer came
+    std::string otherInput;      // what came that was no answer, in order
     bool sixel = false;          // DA1 lists attribute 4
     bool kitty = false;          // the kitty query was answered OK
     int areaWidth = 0, areaHeight = 0;   // the text area in pixels, 0 when not told
@@ -25,15 +26,19 @@ class AnswerReader {
 public:
     void feed(std::string_view bytes);
     const QueryAnswers& answers() const { return answers_; }
+    // No more will come: what is still unread is other input.
+    void finish();
 
 private:
-    void take(std::string_view sequence);
+    // false when the sequence is no answer.
+    bool take(std::string_view sequence);
     std::string pending_;
     QueryAnswers answers_;
 };
 
 // Sends the queries on standard output and reads the answers from standard input
-// (a terminal in the program's mode) until DA1 is answered or timeoutMs has passed.
+// (a terminal in the program's mode) until DA1 is answered or timeoutMs has passed,
+// then gives the other input back to ncurses, so no key typed meanwhile is lost.
 QueryAnswers askTerminal(int timeoutMs);
 
 }  // namespace terminal
