@@ -119,24 +119,40 @@ std::string PixelPicture::encode(const platform::PcModel& model, int columns, in
     return encoder_->encode(mode_, box_, boxColumns_, boxRows_, cell);
 }
 
-void PixelPicture::show(const platform::PcModel& model, int columns, int rows) {
+void PixelPicture::prepare(const platform::PcModel& model, int columns, int rows) {
     winsize size{};
     CellSize cell = fallback_;
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0)
         cell = cellSizeOf(size.ws_xpixel, size.ws_ypixel, columns, rows, fallback_);
-    const std::string data = encode(model, columns, rows, cell);
-    if (data.empty() || (data == sent_ && boxColumn_ == sentColumn_ && boxRow_ == sentRow_)) return;
+    if (!compose(model, columns, rows, cell)) {
+        ready_.clear();
+        return;
+    }
+    // Encoding is the slow part: done again only for a picture that changed.
+    if (!ready_.empty() && box_.rgba == readyBox_.rgba && box_.width == readyBox_.width &&
+        box_.height == readyBox_.height && boxColumn_ == readyColumn_ && boxRow_ == readyRow_ &&
+        cell.width == readyCell_.width && cell.height == readyCell_.height)
+        return;
+    ready_ = encoder_->encode(mode_, box_, boxColumns_, boxRows_, cell);
+    readyBox_ = box_;
+    readyCell_ = cell;
+    readyColumn_ = boxColumn_;
+    readyRow_ = boxRow_;
+}
+
+void PixelPicture::send() {
+    if (ready_.empty() || (ready_ == sent_ && readyColumn_ == sentColumn_ && readyRow_ == sentRow_)) return;
     std::string out;
     if (mode_ == PixelMode::Kitty) out += "\x1b_Ga=d\x1b\\";   // the picture before goes
-    out += "\x1b[" + std::to_string(boxRow_ + 1) + ";" + std::to_string(boxColumn_ + 1) + "H";
-    out += data;
+    out += "\x1b[" + std::to_string(readyRow_ + 1) + ";" + std::to_string(readyColumn_ + 1) + "H";
+    out += ready_;
     int y = 0, x = 0;
     getyx(curscr, y, x);
     out += "\x1b[" + std::to_string(y + 1) + ";" + std::to_string(x + 1) + "H";
     writeAll(out);
-    sent_ = data;
-    sentColumn_ = boxColumn_;
-    sentRow_ = boxRow_;
+    sent_ = ready_;
+    sentColumn_ = readyColumn_;
+    sentRow_ = readyRow_;
 }
 
 void PixelPicture::forget() {

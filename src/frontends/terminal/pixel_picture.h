@@ -29,9 +29,11 @@ public:
     PixelPicture(const PixelPicture&) = delete;
     PixelPicture& operator=(const PixelPicture&) = delete;
 
-    // Sends the picture of the model for a terminal of columns x rows cells, unless it
-    // is the one last sent; needs the terminal session.
-    void show(const platform::PcModel& model, int columns, int rows);
+    // Makes the picture of the model for a terminal of columns x rows cells ready to
+    // send (the slow part), then sends it unless it is the one last sent; needs the
+    // terminal session.
+    void prepare(const platform::PcModel& model, int columns, int rows);
+    void send();
     // The terminal's screen was cleared: the next show sends the picture again.
     void forget();
     // Takes the picture off the screen where clearing the text does not (kitty), and
@@ -51,7 +53,11 @@ private:
     std::unique_ptr<Encoder> encoder_;
     picture::Image source_, box_;
     int boxColumn_ = 0, boxRow_ = 0, boxColumns_ = 0, boxRows_ = 0;
-    // What was sent last, to send only a changed picture.
+    // What was prepared, and what was sent last, to send only a changed picture.
+    std::string ready_;
+    picture::Image readyBox_;
+    CellSize readyCell_;
+    int readyColumn_ = -1, readyRow_ = -1;
     std::string sent_;
     int sentColumn_ = -1, sentRow_ = -1;
 };

@@ -27,8 +27,8 @@ void ScreenView::invalidate() {
 
 void ScreenView::send() {
     doupdate();
-    if (pictureDue_) pixels_->show(*pictureDue_, columns_, rows_);
-    pictureDue_ = nullptr;
+    if (pictureDue_) pixels_->send();
+    pictureDue_ = false;
 }
 
 void ScreenView::prepare(const platform::PcModel& model) {
@@ -82,7 +82,8 @@ void ScreenView::showText(const platform::TextScreen& text, int columns, int row
 void ScreenView::showGraphics(const platform::PcModel& model, int columns, int rows) {
     setCursor(0);
     if (pixels_) {
-        pictureDue_ = &model;
+        pixels_->prepare(model, columns, rows);
+        pictureDue_ = true;
         return;
     }
     const platform::GraphicsScreen& graphics = model.graphics;

@@ -48,7 +48,7 @@ private:
     GraphicsCells graphics_;
     SymbolSet symbols_ = SymbolSet::Braille;
     PixelPicture* pixels_ = nullptr;
-    const platform::PcModel* pictureDue_ = nullptr;   // the model whose picture send sends
+    bool pictureDue_ = false;   // send sends the picture prepared
     Showing showing_ = Showing::Nothing;
     int columns_ = -1, rows_ = -1;
     int cursorVisibility_ = -1;
