@@ -9,7 +9,7 @@ from __future__ import annotations
 import math
 
 from kit import Part, arc, mark
-from parts import (BACK_COL, COL, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB,
+from parts import (BACK_COL, COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB,
                    arrow_head, blob, curled, finger, hole, knuckles, palm, part_limb)
 
 L, R, M, I = COL["little"], COL["ring"], COL["middle"], COL["index"]
@@ -152,8 +152,8 @@ def sign_E():
 
 
 def sign_F():
-    # the three raised fingers spread, the ring wide open (the 9 keeps them close)
-    return touch("index", (12, 5, -3), cy=24, r=5.2, h=2.8)
+    # the three raised fingers spread wide; the ring round and open
+    return index_ring((16, 7, 0), (25, 27.5), 7, 3)
 
 
 def g_hand(turned=False):
@@ -385,62 +385,84 @@ def sign_3():
 
 
 def sign_4():
-    pm = front()
-    return [pm, up(pm, "little", 14), up(pm, "ring", 5), up(pm, "middle", -4), up(pm, "index", -13),
-            thumb_palm(tip=(8, 11))]
+    # the back of the hand: four spread fingers with their nails; the thumb folded
+    # across the palm is hidden behind it
+    pm = back()
+    return [pm, bup(pm, "index", 13), bup(pm, "middle", 4), bup(pm, "ring", -5), bup(pm, "little", -14)]
 
 
 def sign_5():
-    pm = front()
-    return [pm, up(pm, "little", 18), up(pm, "ring", 6), up(pm, "middle", -4), up(pm, "index", -14),
-            blob([(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)],
-                 Z_THUMB, skip={8}, merge=[pm])]
+    # the back of the hand: four spread fingers and the thumb out to the left, with nails
+    pm = back()
+    thumb = [(5, 4), (0, 8), (-6, 12), (-13, 19), (-13, 22), (-11, 23), (-9, 22), (1, 16), (4, 12)]
+    nail = [(-8.5, 20.5), (-10, 19), (-12, 20.5)]
+    return [pm, bup(pm, "index", 14), bup(pm, "middle", 4), bup(pm, "ring", -6), bup(pm, "little", -18),
+            blob(thumb, Z_THUMB, skip={8}, merge=[pm], lines=[nail])]
 
 
-def ring(cx, cy, r, h, contact=0):
-    """A fingertip and the thumb tip meeting: the ring they form, its opening, and short
-    lines on both sides where the bent finger above meets the thumb below."""
-    outer = arc(cx, cy, r, r, 0, 360, 12)[:-1]
-    seams = [[(cx + h * math.cos(math.radians(a)), cy + h * math.sin(math.radians(a))),
-              (cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))]
-             for a in (contact, 180 - contact)]
-    return [Part(outer, Z_CURL + 2, lines=seams), hole(cx, cy, h, h, steps=10, a0=18)]
-
-
-def touch(bent, angs, cy=25, r=4.6, h=2.2):
-    """F and digits 6 to 9: one finger bends down to meet the thumb tip in a ring at the
-    top of its own place on the palm, the other three stand up; the thumb reaches across
-    the palm from the ball of the hand to the ring."""
+def bent_to_thumb(bent, angs):
+    """Digits 6 to 8: one finger bends forward and down, and the thumb reaches across the
+    palm from the ball of the hand so that its tip meets the bent fingertip; the other
+    three stand up. The bent finger shows its middle joint on top and its nail at the
+    fingertip, in front of the thumb's tip."""
     pm = front()
     others = [f for f in ("little", "ring", "middle", "index") if f != bent]
     parts = [pm] + [up(pm, f, a) for f, a in zip(others, angs)]
-    cx = COL[bent] + 3
-    parts.append(curled(COL[bent], cy + r + 3, cy))
-    if bent == "index":
-        # the thumb swings out past the side of the palm and bends back in to the ring, so
-        # it reads as a digit of its own, not as the palm's edge
-        parts.append(part_limb([(19.5, 4), (25, 9), (26.5, 13.5), (cx + 1.5, cy - r + 0.5)], Z_CURL + 1, w=6))
-    else:
-        parts.append(part_limb([(20, 8), (cx + 1.5, cy - r + 0.5)], Z_CURL + 1, w=5.5))
-    parts += ring(cx, cy, r, h, contact=-15)
+    x0 = COL[bent]
+    x1 = x0 + 6
+    top, tip = 31, 21
+    finger_pts = [(x0, tip + 2), (x0, top - 2), (x0 + 1, top), (x1 - 1, top), (x1, top - 2),
+                  (x1, tip + 2), (x1 - 1.5, tip), (x0 + 1.5, tip)]
+    fold = [(x0 + 1, top - 3), (x1 - 1, top - 3)]
+    parts.append(Part(finger_pts, Z_CURL + 2, lines=[fold]))
+    # the thumb crosses the palm from its ball on the right; its tip comes up under the
+    # bent fingertip
+    cx = x0 + 3
+    parts.append(blob([(21, 7), (25, 12.5), (cx + 4, tip - 2), (cx + 2.5, tip + 0.5), (cx - 1.5, tip + 0.5),
+                       (cx - 3, tip - 2), (cx - 1.5, tip - 5), (20, 8.5)],
+                      Z_CURL + 1, skip={7}))
     return parts
 
 
+def index_ring(angs, center, outer, inner, meet=-35):
+    """F and 9: the index rises from its knuckle, curves over the top of a round opening
+    and down its far side, and the thumb rises from the ball of the hand so that its tip
+    meets the index tip: the ring stands beside the three raised fingers, the web of the
+    hand closing its lower half."""
+    pm = front()
+    parts = [pm] + [up(pm, f, a) for f, a in zip(("little", "ring", "middle"), angs)]
+    cx, cy = center
+    o = arc(cx, cy, outer, outer, 180, meet, 12)
+    i = arc(cx, cy, inner, inner, meet, 180, 12)
+    a = math.radians(meet - 12)
+    mid = (outer + inner) / 2
+    tip = [(cx + mid * math.cos(a), cy + mid * math.sin(a))]
+    index = blob([(cx - outer, KY - 2)] + o + tip + i + [(cx - inner, KY - 2)], Z_CURL + 2, merge=[pm],
+                 skip={len(o) + len(i) + 1})
+    mx, my = cx + mid * math.cos(math.radians(meet)), cy + mid * math.sin(math.radians(meet))
+    # the thumb: the ball of the hand on the right, its inner edge fading into the palm
+    thumb = blob([(20.5, 6), (25, 11), (mx - 0.5, 16), (mx + 0.8, my - 2.5), (mx, my), (mx - 2.5, my + 0.5),
+                  (cx - inner + 1, KY), (21.5, 15)], Z_CURL + 1, skip={7})
+    rest = arc(cx, cy, inner, inner, 180, 360 + meet, 8)
+    opening = Part(i + rest[1:-1], Z_HOLE, draw=[rest])
+    return parts + [index, thumb, opening]
+
+
 def sign_6():
-    return touch("little", (5, 0, -6))
+    return bent_to_thumb("little", (5, 0, -6))
 
 
 def sign_7():
-    return touch("ring", (12, 0, -7))
+    return bent_to_thumb("ring", (12, 0, -7))
 
 
 def sign_8():
-    return touch("middle", (10, 3, -10))
+    return bent_to_thumb("middle", (10, 3, -10))
 
 
 def sign_9():
-    # the three raised fingers close together, the ring a little smaller than F's
-    return touch("index", (1, 0, -1), cy=26, r=4.4, h=2.0)
+    # the three raised fingers held together, the ring smaller and tighter than F's
+    return index_ring((0, 0, 0), (24, 27), 6, 2.2)
 
 
 LETTERS = [
@@ -477,8 +499,8 @@ DIGITS = [
     ("1", 40, "Digit 1: index straight up, back of the hand to the viewer", sign_1),
     ("2", 45, "Digit 2: index and middle finger up and apart, back of the hand to the viewer", sign_2),
     ("3", 52, "Digit 3: thumb, index and middle finger out and apart, back of the hand to the viewer", sign_3),
-    ("4", 48, "Digit 4: four fingers up and apart, the thumb folded across the palm", sign_4),
-    ("5", 57, "Digit 5: all five fingers spread, palm forward", sign_5),
+    ("4", 48, "Digit 4: four fingers up and apart, the thumb folded across the palm, back of the hand to the viewer", sign_4),
+    ("5", 57, "Digit 5: all five fingers spread, back of the hand to the viewer", sign_5),
     ("6", 49, "Digit 6: thumb tip touches the little fingertip; index, middle and ring finger up", sign_6),
     ("7", 49, "Digit 7: thumb tip touches the ring fingertip; index, middle and little finger up", sign_7),
     ("8", 49, "Digit 8: thumb tip touches the middle fingertip; index, ring and little finger up", sign_8),
