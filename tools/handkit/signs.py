@@ -8,7 +8,7 @@ from __future__ import annotations
 
 import math
 
-from kit import Part, arc, mark
+from kit import Part, arc, mark, rotate
 from parts import (BACK_COL, COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB,
                    arrow_head, blob, curled, finger, hole, knuckles, palm, part_limb)
 
@@ -158,16 +158,19 @@ def sign_F():
 
 def g_hand(turned=False):
     """The hand on its side, back to the viewer, the wrist below (turned: on the left,
-    for the Q hand pointing down): the index points right, the thumb lies parallel above
-    it with a clear gap, the other fingers curl below as a block of knuckles."""
+    for the Q hand pointing down): the index points right, the thumb, thicker and shorter,
+    lies parallel above it with a clear gap, the other fingers curl below as a block of
+    knuckles."""
     if turned:
-        pm = blob([(-1, 14), (3, 9), (8, 5), (15, 5), (20, 8), (20, 27), (16, 30), (4, 30), (-1, 27)],
+        pm = blob([(-1, 14), (3, 9), (8, 5), (15, 5), (20, 8), (20, 27), (16, 31.5), (4, 31.5), (-1, 27)],
                   Z_PALM, skip={8})
     else:
-        pm = blob([(3, 5), (3, 10), (1, 16), (1, 26), (4, 30), (16, 30), (20, 27), (20, 8), (15, 5)],
+        pm = blob([(3, 5), (3, 10), (1, 16), (1, 26), (4, 31.5), (16, 31.5), (20, 27), (20, 8), (15, 5)],
                   Z_PALM, skip={8})
     index = blob([(16, 15), (43, 15), (45, 17), (45, 19), (43, 21), (16, 21)], Z_FINGER, skip={5}, merge=[pm])
-    thumb = blob([(12, 25), (33, 25), (35, 26.5), (35, 28), (33, 30), (12, 30)], Z_THUMB, skip={5}, merge=[pm])
+    # the thumb: thicker and shorter than the index, tapering to a round tip with its nail
+    thumb = blob([(12, 23), (25, 23.5), (29, 24.5), (31.5, 26.5), (31.5, 28.5), (29.5, 30.5), (25, 31.5), (12, 31.5)],
+                 Z_THUMB, skip={7}, merge=[pm], lines=[[(25.5, 31.4), (26, 29.5), (28.5, 29), (30, 29.8)]])
     curls = blob([(14, 15), (22, 15), (25, 13), (25, 7), (22, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
                  lines=[[(19, 11.5), (25, 11)], [(19, 8), (24.5, 8)]])
     return [pm, index, thumb, curls]
@@ -213,12 +216,16 @@ def sign_J():
 
 def k_hand():
     """Index up leaning a little right, the middle finger up and out to the left in a V,
-    the thumb rising across the palm into the fork, its tip against the middle finger."""
+    the thumb rising across the palm into the fork, its tip against the middle finger's
+    middle joint."""
     pm = front()
     index = up(pm, "index", -13, 41)
     middle = finger(M, 37, ang=24, merge=[pm], z=Z_CURL + 1)
-    thumb = blob([(19, 3), (25.5, 8.5), (27, 13), (24, 17.5), (17.5, 24.5), (15.5, 24.5), (14.5, 22.5), (20, 12), (17.5, 7)],
-                 Z_THUMB + 2, skip={8})
+    # shorter and thicker than a finger, its nail at the tip, the tip against the middle
+    # finger's middle joint
+    thumb = blob([(21, 7), (25.5, 12), (25, 15.5), (19.5, 24), (17.5, 27), (15, 27.5), (13.5, 26), (14, 23.5),
+                  (18, 15), (19, 10.5)], Z_THUMB + 2, skip={9},
+                 lines=[[(14.8, 24.6), (15.2, 26.3), (17, 26.3), (17.6, 24.9)]])
     curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
     return [pm, index, middle, *curls, thumb]
 
@@ -262,18 +269,13 @@ def sign_O():
 
 
 def sign_P():
-    # the K hand turned down: the wrist comes in from the upper left, the back of the hand
-    # runs on without a break into the index, which points forward and down; the middle
-    # finger hangs straight down and the thumb reaches down between them to touch it
-    hand = blob([(1, 33), (1, 43), (10, 44), (21, 43), (28, 40), (32.1, 35.1), (46.1, 19.1), (46, 16.5),
-                 (43.5, 14.5), (41.9, 14.9), (27.5, 30.5), (21, 27), (6, 27), (1, 33)], Z_PALM, skip={0})
-    curls = blob([(4, 28), (4, 24.5), (6, 22.5), (14, 22.5), (16, 24.5), (16, 28)], Z_CURL, skip={5},
-                 lines=[[(10, 23), (10, 27)]])
-    middle = part_limb([(18.5, 29), (18.5, 7)], Z_FINGER + 2, w=6)
-    middle.merge = [hand]
-    thumb = part_limb([(30.5, 31), (25.3, 16.8)], Z_THUMB, w=7, tip=2)
-    thumb.merge = [hand]
-    return [hand, curls, middle, thumb]
+    # the K hand turned down: the wrist above on the left, the index pointing down, the
+    # middle finger forward and down to the right, the thumb with its nail between them
+    # against the middle finger, the curled fingers up by the wrist
+    # (the wrist stub is cut short so the turned hand stays within the sign's height)
+    parts = transform(k_hand(), lambda x, y: tuple(rotate([(x, max(y, 5))], -150, 12, 20)[0]))
+    low = min(y for p in parts for _, y in p.outline)
+    return transform(parts, lambda x, y: (x, y - low + 4))
 
 
 def sign_Q():
@@ -506,3 +508,4 @@ DIGITS = [
     ("8", 49, "Digit 8: thumb tip touches the middle fingertip; index, ring and little finger up", sign_8),
     ("9", 49, "Digit 9: thumb tip touches the index fingertip; the other three fingers up and close", sign_9),
 ]
+
