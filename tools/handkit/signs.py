@@ -242,26 +242,31 @@ def sign_L():
 
 
 def folded_over_thumb(over, tip_x):
-    """M and N: the fingers in over fold down over the thumb, which lies across the palm
-    under them; its root shows only a little beside the ball of the hand on the right, so
-    the fist is no wider than the others, and its tip comes out on the left at tip_x,
-    below the curled fingers that do not fold over it."""
+    """M and N: the fingers in over fold down over the thumb, a crease at the bent middle
+    joint and their nails showing at the fingertips, which come down below the thumb; the thumb lies across the palm behind
+    them, from the ball of the hand on the right to its tip at tip_x, which comes out
+    in front of the curled finger beside the last folded one."""
     pm = front()
     rest = [f for f in ("little", "ring") if f not in over]
-    parts = [pm] + [curled(COL[f], 27 - 1.5 * i, 19, z=Z_CURL) for i, f in enumerate(rest)]
+    parts = [pm] + [curled(COL[f], 27 - 1.5 * i, 13, z=Z_CURL) for i, f in enumerate(rest)]
     tops = {"ring": 29, "middle": 30, "index": 29}
-    parts += [curled(COL[f], tops[f], 7, z=Z_CURL + 2) for f in over]
-    parts.append(blob([(19, 3), (24, 7.5), (25.5, 12), (24.5, 17.5), (tip_x + 2.5, 17.5), (tip_x, 15.5),
-                       (tip_x, 11.5), (tip_x + 2.5, 9.5), (19, 9.5), (20, 7.5)], Z_CURL + 1, skip={9}))
+    for f in over:
+        x0, x1, b = COL[f], COL[f] + 6, 8
+        nail = [(x0 + 1.5, b + 1), (x0 + 1.5, b + 3), (x1 - 1.5, b + 3), (x1 - 1.5, b + 1)]
+        fold = curled(COL[f], tops[f], b, z=Z_CURL + 2, crease=tops[f] - 6)
+        fold.lines.append(nail)
+        parts.append(fold)
+    parts.append(blob([(19, 3), (24, 7.5), (25.5, 12), (24.5, 18.5), (tip_x + 3, 18.5), (tip_x, 16.5),
+                       (tip_x, 13), (tip_x + 3, 11), (19, 11), (20, 7.5)], Z_CURL + 1, skip={9}))
     return parts
 
 
 def sign_M():
-    return folded_over_thumb(("ring", "middle", "index"), 0.5)
+    return folded_over_thumb(("ring", "middle", "index"), 2)
 
 
 def sign_N():
-    return folded_over_thumb(("middle", "index"), 6.5)
+    return folded_over_thumb(("middle", "index"), 8)
 
 
 def sign_O():
@@ -298,13 +303,16 @@ def sign_S():
 
 
 def sign_T():
-    # the thumb tip stands well up out of the fist between the middle finger and the
-    # index, which curls over the thumb's root
+    # the index curls down over the thumb (a crease at its bent joint, its nail at the
+    # fingertip), and the thumb tip, with its nail, pokes up out of the fist between the
+    # index and the middle finger
     pm = front()
     fingers = fist(("little", "ring", "middle"))
-    index = curled(I, 25, 15, z=Z_THUMB + 1)
-    thumb = blob([(19, 3), (25, 9), (25, 17), (21.5, 32), (19.5, 35), (16, 35), (14, 32), (17, 14), (17, 8)],
-                 Z_THUMB, skip={8}, merge=[pm], lines=[[(16, 32), (17, 33), (18.5, 33), (19.5, 32)]])
+    b = 11
+    index = curled(I, 30, b, z=Z_THUMB + 1, crease=24)
+    index.lines.append([(I + 1.5, b + 1), (I + 1.5, b + 3), (I + 4.5, b + 3), (I + 4.5, b + 1)])
+    thumb = blob([(19, 3), (25, 9), (25, 17), (20.5, 30), (19.5, 33), (17, 34), (14.5, 33), (13.5, 30), (18.5, 21), (19, 8)],
+                 Z_THUMB, skip={9}, lines=[[(15, 31), (15.5, 32.5), (18, 32.8), (19, 31.5)]])
     return [pm, *fingers, index, thumb]
 
 
