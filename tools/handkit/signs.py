@@ -45,11 +45,13 @@ def radial(cx, cy, r0, r1, a):
             (cx + r1[0] * math.cos(t), cy + r1[1] * math.sin(t))]
 
 
-def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), th=None):
+def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), th=None, layers=0, span=80):
     """O, C and 0: the hand seen from the thumb side. A wrist rises from the origin
     line into the curve; the fingers arch over the top and down the right, the thumb
     curves round below, and their tips meet (open_ = 0) or stand apart by open_ degrees
-    at angle meet, around the opening."""
+    at angle meet, around the opening. layers > 0 draws the fingers behind the index as
+    that many lines along the band over its last span degrees, each ending a little
+    short of the one in front, so the fingertips show side by side."""
     wl, wr = wrist
     th = th or (outer, inner)
     # the wrist's top edge runs inside the band below the opening, so no palm line shows;
@@ -57,11 +59,23 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
     pm = blob([(wl, 0), (wl, 5), (cx - outer[0] + 0.3, cy), (wr + 4, cy - inner[1] - 1.5), (wr, 4), (wr, 0)],
               Z_PALM, skip={5})
     tip = 7 if open_ else 0
+    lines = [radial(cx, cy, inner, outer, a) for a in creases]
+    for k in range(1, layers + 1):
+        f = k / (layers + 1)
+        r = (inner[0] + (outer[0] - inner[0]) * f, inner[1] + (outer[1] - inner[1]) * f)
+        lines.append(arc(cx, cy, r[0], r[1], meet + open_ / 2 + 5 * k, meet + open_ / 2 + span, 5))
     fingers = blob(band(cx, cy, outer, inner, 205, meet + open_ / 2, 14, tip=tip), Z_FINGER,
-                   lines=[radial(cx, cy, inner, outer, a) for a in creases], merge=[pm],
+                   lines=lines, merge=[pm],
                    skip={2 * 15 + (1 if tip else 0) - 1})
+    thumb_lines = []
+    if layers:
+        # the thumb's nail near its tip
+        f = 0.65
+        r = (th[1][0] + (th[0][0] - th[1][0]) * f, th[1][1] + (th[0][1] - th[1][1]) * f)
+        end = 360 + meet - open_ / 2
+        thumb_lines.append(arc(cx, cy, r[0], r[1], end - 22, end - 4, 3))
     thumb = blob(band(cx, cy, th[0], th[1], 205, 360 + meet - open_ / 2, 9, tip=tip), Z_THUMB,
-                 skip={2 * 10 + (1 if tip else 0) - 1}, merge=[pm])
+                 skip={2 * 10 + (1 if tip else 0) - 1}, merge=[pm], lines=thumb_lines)
     parts = [pm, fingers, thumb]
     return parts
 
@@ -270,7 +284,7 @@ def sign_N():
 
 
 def sign_O():
-    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(7, 19), th=((12.5, 11.5), (7.5, 7)))
+    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(7, 19), th=((12.5, 11.5), (7.5, 7)), layers=2)
 
 
 def sign_P():
@@ -363,7 +377,7 @@ def sign_Z():
 def sign_0():
     # taller and tighter than the O
     return side_ring(19, 23, (10, 17), (4, 10), -60, wrist=(10, 20),
-                      th=((8.5, 15.5), (4, 10)))
+                     th=((8.5, 15.5), (4, 10)), layers=2)
 
 
 def back():
