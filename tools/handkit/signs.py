@@ -167,7 +167,7 @@ def sign_E():
 
 def sign_F():
     # the three raised fingers spread wide; the ring round and open
-    return index_ring((16, 7, 0), (25, 27.5), 7, 3)
+    return index_ring((16, 7, 0), (25, 27.5), 7, 3.4)
 
 
 def g_hand(turned=False):
@@ -292,7 +292,7 @@ def sign_P():
     # middle finger forward and down to the right, the thumb with its nail between them
     # against the middle finger, the curled fingers up by the wrist
     # (the wrist stub is cut short so the turned hand stays within the sign's height)
-    parts = transform(k_hand(), lambda x, y: tuple(rotate([(x, max(y, 5))], -150, 12, 20)[0]))
+    parts = transform(k_hand(), lambda x, y: tuple(rotate([(x, max(y, 5))], -165, 12, 20)[0]))
     low = min(y for p in parts for _, y in p.outline)
     return transform(parts, lambda x, y: (x, y - low + 4))
 
@@ -457,7 +457,7 @@ def index_ring(angs, center, outer, inner, meet=-35):
     parts = [pm] + [up(pm, f, a) for f, a in zip(("little", "ring", "middle"), angs)]
     cx, cy = center
     o = arc(cx, cy, outer, outer, 180, meet, 12)
-    i = arc(cx, cy, inner, inner, meet, 180, 12)
+    i = arc(cx, cy, inner, inner, meet, 180, 5)
     a = math.radians(meet - 12)
     mid = (outer + inner) / 2
     tip = [(cx + mid * math.cos(a), cy + mid * math.sin(a))]
@@ -466,8 +466,8 @@ def index_ring(angs, center, outer, inner, meet=-35):
     mx, my = cx + mid * math.cos(math.radians(meet)), cy + mid * math.sin(math.radians(meet))
     # the thumb: the ball of the hand on the right, its inner edge fading into the palm
     thumb = blob([(20.5, 6), (25, 11), (mx - 0.5, 16), (mx + 0.8, my - 2.5), (mx, my), (mx - 2.5, my + 0.5),
-                  (cx - inner + 1, KY), (21.5, 15)], Z_CURL + 1, skip={7})
-    rest = arc(cx, cy, inner, inner, 180, 360 + meet, 8)
+                  (cx - inner, KY + 0.5), (21.5, 15)], Z_CURL + 3, skip={7})
+    rest = arc(cx, cy, inner, inner, 180, 360 + meet, 3)
     opening = Part(i + rest[1:-1], Z_HOLE, draw=[rest])
     return parts + [index, thumb, opening]
 
@@ -486,7 +486,7 @@ def sign_8():
 
 def sign_9():
     # the three raised fingers held together, the ring smaller and tighter than F's
-    return index_ring((0, 0, 0), (24, 27), 6, 2.2)
+    return index_ring((0, 0, 0), (24, 27), 6, 2.6)
 
 
 LETTERS = [
