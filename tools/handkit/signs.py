@@ -228,20 +228,34 @@ def sign_J():
     return parts
 
 
-def k_hand():
+def nail_at(end, frm, w, length=2.5):
+    """The nail of a finger or thumb whose centre line runs from frm to end, where its
+    rounded tip begins: a small open box on the tip's back."""
+    dx, dy = end[0] - frm[0], end[1] - frm[1]
+    L = math.hypot(dx, dy)
+    dx, dy = dx / L, dy / L
+    nx, ny = -dy, dx
+    h = w / 2 - 1.7
+    ex, ey = end[0] + dx * 1.2, end[1] + dy * 1.2
+    return [(ex - dx * length + nx * h, ey - dy * length + ny * h), (ex + nx * h, ey + ny * h),
+            (ex - nx * h, ey - ny * h), (ex - dx * length - nx * h, ey - dy * length - ny * h)]
+
+
+def k_hand(show_curls=True):
     """Index up leaning a little right, the middle finger up and out to the left in a V,
-    the thumb rising across the palm into the fork, its tip against the middle finger's
-    middle joint."""
+    the thumb rising from the ball of the hand and bending at its knuckle into the fork,
+    its tip with its nail against the middle finger's middle joint. show_curls=False
+    leaves out the curled little and ring finger (hidden behind the hand)."""
     pm = front()
     index = up(pm, "index", -13, 41)
     middle = finger(M, 37, ang=24, merge=[pm], z=Z_CURL + 1)
     # shorter and thicker than a finger, its nail at the tip, the tip against the middle
     # finger's middle joint
-    thumb = blob([(21, 7), (25.5, 12), (25, 15.5), (19.5, 24), (17.5, 27), (15, 27.5), (13.5, 26), (14, 23.5),
-                  (18, 15), (19, 10.5)], Z_THUMB + 2, skip={9},
-                 lines=[[(14.8, 24.6), (15.2, 26.3), (17, 26.3), (17.6, 24.9)]])
+    thumb = blob([(19.5, 4.5), (24, 9), (26.2, 14), (26, 17.5), (20.5, 24.5), (18, 26.8), (15.5, 27), (13.8, 25.5),
+                  (14.5, 23), (19.5, 16.5), (19.5, 11)], Z_THUMB + 2, skip={10},
+                 lines=[nail_at((16.8, 23.8), (22.8, 17), 7)])
     curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
-    return [pm, index, middle, *curls, thumb]
+    return [pm, index, middle, *(curls if show_curls else []), thumb]
 
 
 def sign_K():
@@ -288,11 +302,11 @@ def sign_O():
 
 
 def sign_P():
-    # the K hand turned down: the wrist above on the left, the index pointing down, the
-    # middle finger forward and down to the right, the thumb with its nail between them
-    # against the middle finger, the curled fingers up by the wrist
+    # the K hand turned down, seen from the back: the wrist above, the back of the hand
+    # hiding the curled fingers, the index pointing down, the middle finger down and
+    # forward to the right, the thumb with its nail between them against the middle finger
     # (the wrist stub is cut short so the turned hand stays within the sign's height)
-    parts = transform(k_hand(), lambda x, y: tuple(rotate([(x, max(y, 5))], -165, 12, 20)[0]))
+    parts = transform(k_hand(show_curls=False), lambda x, y: tuple(rotate([(x, max(y, 5))], -165, 12, 20)[0]))
     low = min(y for p in parts for _, y in p.outline)
     return transform(parts, lambda x, y: (x, y - low + 4))
 
@@ -443,8 +457,7 @@ def bent_to_thumb(bent, angs):
     # bent fingertip
     cx = x0 + 3
     parts.append(blob([(21, 7), (25, 12.5), (cx + 4, tip - 2), (cx + 2.5, tip + 0.5), (cx - 1.5, tip + 0.5),
-                       (cx - 3, tip - 2), (cx - 1.5, tip - 5), (20, 8.5)],
-                      Z_CURL + 1, skip={7}))
+                       (cx - 3, tip - 2), (20, 8.5)], Z_CURL + 1, skip={6}))
     return parts
 
 
