@@ -339,8 +339,8 @@ def sign_T():
     b = 11
     index = curled(I, 30, b, z=Z_THUMB + 1, crease=24)
     index.lines.append([(I + 1.5, b + 1), (I + 1.5, b + 3), (I + 4.5, b + 3), (I + 4.5, b + 1)])
-    thumb = blob([(19, 3), (25, 9), (25, 17), (20.5, 30), (19.5, 33), (17, 34), (14.5, 33), (13.5, 30), (18.5, 21), (19, 8)],
-                 Z_THUMB, skip={9}, lines=[[(15, 31), (15.5, 32.5), (18, 32.8), (19, 31.5)]])
+    thumb = blob([(19, 3), (25, 9), (25, 17), (21, 31), (20, 34.5), (17, 35.5), (14, 34.5), (13, 31), (18.5, 21), (19, 8)],
+                 Z_THUMB, skip={9}, lines=[[(14.8, 32.3), (15.3, 34), (18.3, 34.3), (19.5, 32.8)]])
     return [pm, *fingers, index, thumb]
 
 
@@ -508,21 +508,21 @@ LETTERS = [
     ("C", 61, "Seen from the side: curved fingers above, the thumb curved below, a C open to the right", sign_C),
     ("D", 44, "Index straight up; middle, ring and little finger curve down to the thumb tip, a circle below the index", sign_D),
     ("E", 40, "Fingers bent at the middle joints, tips curled down onto the thumb tucked across the palm", sign_E),
-    ("F", 46, "Index tip and thumb tip touch in a circle; middle, ring and little finger up and a little apart", sign_F),
-    ("G", 55, "Hand on its side, back to the viewer: index points right, the thumb parallel above it", sign_G),
+    ("F", 46, "Index tip and thumb tip touch in a round ring; middle, ring and little finger up and spread wide", sign_F),
+    ("G", 55, "Hand on its side, back to the viewer: index points right, the shorter, thicker thumb parallel above it", sign_G),
     ("H", 56, "Hand on its side, back to the viewer: index and middle finger together point right", sign_H),
     ("I", 42, "Little finger straight up; the other fingers curled, the thumb across them", sign_I),
     ("J", 58, "The I hand; the little finger's starting place dashed and the J it traces as an arrow below", sign_J),
-    ("K", 48, "Index up, middle finger forward and up in a V, the thumb tip between them", sign_K),
+    ("K", 48, "Index up, middle finger forward and up in a V, the bent thumb's tip between them on the middle finger", sign_K),
     ("L", 52, "Index straight up, thumb straight out to the right at a right angle", sign_L),
-    ("M", 44, "Index, middle and ring finger folded over the thumb, its tip showing by the little finger", sign_M),
-    ("N", 43, "Index and middle finger folded over the thumb, its tip showing by the ring finger", sign_N),
+    ("M", 44, "Index, middle and ring finger folded down over the thumb, its tip showing between ring and little finger", sign_M),
+    ("N", 43, "Index and middle finger folded down over the thumb, its tip showing between middle and ring finger", sign_N),
     ("O", 50, "Seen from the side: all fingertips meet the thumb tip in a round O", sign_O),
-    ("P", 60, "The K hand turned down: index pointing forward and down, middle finger down, thumb between", sign_P),
-    ("Q", 45, "The G hand turned down: index and thumb pointing down, parallel", sign_Q),
+    ("P", 60, "The K hand turned down, back of the hand up: index pointing down, middle finger forward, thumb between", sign_P),
+    ("Q", 45, "The G hand turned down: index and the shorter thumb pointing down, parallel", sign_Q),
     ("R", 39, "Index and middle finger straight up and crossed, the index in front", sign_R),
     ("S", 44, "Fist, palm forward; the thumb across the front of the curled fingers", sign_S),
-    ("T", 43, "Fist; the thumb tip pushed up between the index and middle finger", sign_T),
+    ("T", 43, "Fist; the index curled over the thumb, whose tip pokes up between the index and middle finger", sign_T),
     ("U", 41, "Index and middle finger straight up and together", sign_U),
     ("V", 45, "Index and middle finger straight up and apart, palm forward", sign_V),
     ("W", 49, "Index, middle and ring finger up and apart; the thumb holds the little finger down", sign_W),
@@ -538,9 +538,9 @@ DIGITS = [
     ("3", 52, "Digit 3: thumb, index and middle finger out and apart, back of the hand to the viewer", sign_3),
     ("4", 48, "Digit 4: four fingers up and apart, the thumb folded across the palm, back of the hand to the viewer", sign_4),
     ("5", 57, "Digit 5: all five fingers spread, back of the hand to the viewer", sign_5),
-    ("6", 49, "Digit 6: thumb tip touches the little fingertip; index, middle and ring finger up", sign_6),
-    ("7", 49, "Digit 7: thumb tip touches the ring fingertip; index, middle and little finger up", sign_7),
-    ("8", 49, "Digit 8: thumb tip touches the middle fingertip; index, ring and little finger up", sign_8),
-    ("9", 49, "Digit 9: thumb tip touches the index fingertip; the other three fingers up and close", sign_9),
+    ("6", 49, "Digit 6: the little finger bends down onto the thumb tip; index, middle and ring finger up", sign_6),
+    ("7", 49, "Digit 7: the ring finger bends down onto the thumb tip; index, middle and little finger up", sign_7),
+    ("8", 49, "Digit 8: the middle finger bends down onto the thumb tip; index, ring and little finger up", sign_8),
+    ("9", 49, "Digit 9: thumb tip touches the index fingertip in a small ring; the other three fingers up and together", sign_9),
 ]
 
