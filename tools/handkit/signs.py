@@ -56,8 +56,10 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
     th = th or (outer, inner)
     # the wrist's top edge runs inside the band below the opening, so no palm line shows;
     # its right side flares out into the heel of the hand under the thumb
-    pm = blob([(wl, 0), (wl, 5), (cx - outer[0] + 0.3, cy), (wr + 4, cy - inner[1] - 1.5), (wr, 4), (wr, 0)],
-              Z_PALM, skip={5})
+    # (the heel's corner lies just inside the thumb's outer edge, so no spike shows)
+    a = min(range(270, 361), key=lambda d: abs(cx + th[0][0] * math.cos(math.radians(d)) - (wr + 4)))
+    heel = (cx + (th[0][0] - 0.8) * math.cos(math.radians(a)), cy + (th[0][1] - 0.8) * math.sin(math.radians(a)))
+    pm = blob([(wl, 0), (wl, 5), (cx - outer[0] + 0.3, cy), heel, (wr, 4), (wr, 0)], Z_PALM, skip={5})
     tip = 7 if open_ else 0
     lines = [radial(cx, cy, inner, outer, a) for a in creases]
     for k in range(1, layers + 1):
@@ -172,16 +174,17 @@ def sign_F():
 
 def g_hand(turned=False):
     """The hand on its side, back to the viewer, the wrist below (turned: on the left,
-    for the Q hand pointing down): the index points right, the thumb, thicker and shorter,
-    lies parallel above it with a clear gap, the other fingers curl below as a block of
-    knuckles."""
+    for the Q hand pointing down): the index points right, its nail showing, the thumb,
+    thicker and shorter, lies parallel above it with a clear gap, the other fingers curl
+    below as a block of knuckles."""
     if turned:
         pm = blob([(-1, 14), (3, 9), (8, 5), (15, 5), (20, 8), (20, 27), (16, 31.5), (4, 31.5), (-1, 27)],
                   Z_PALM, skip={8})
     else:
         pm = blob([(3, 5), (3, 10), (1, 16), (1, 26), (4, 31.5), (16, 31.5), (20, 27), (20, 8), (15, 5)],
                   Z_PALM, skip={8})
-    index = blob([(16, 15), (43, 15), (45, 17), (45, 19), (43, 21), (16, 21)], Z_FINGER, skip={5}, merge=[pm])
+    index = blob([(16, 15), (43, 15), (45, 17), (45, 19), (43, 21), (16, 21)], Z_FINGER, skip={5}, merge=[pm],
+                 lines=[[(40.5, 16.5), (42.5, 16.5), (42.5, 19.5), (40.5, 19.5)]])
     # the thumb: thicker and shorter than the index, tapering to a round tip with its nail
     thumb = blob([(12, 23), (25, 23.5), (29, 24.5), (31.5, 26.5), (31.5, 28.5), (29.5, 30.5), (25, 31.5), (12, 31.5)],
                  Z_THUMB, skip={7}, merge=[pm], lines=[[(25.5, 31.4), (26, 29.5), (28.5, 29), (30, 29.8)]])
