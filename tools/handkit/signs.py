@@ -459,8 +459,9 @@ def bent_to_thumb(bent, angs):
     # the thumb crosses the palm from its ball on the right; its tip comes up under the
     # bent fingertip
     cx = x0 + 3
-    parts.append(blob([(21, 7), (25, 12.5), (cx + 4, tip - 2), (cx + 2.5, tip + 0.5), (cx - 1.5, tip + 0.5),
-                       (cx - 3, tip - 2), (20, 8.5)], Z_CURL + 1, skip={6}))
+    # (its tip's top edge is the fingertip's own lower edge, so the two read as touching)
+    parts.append(blob([(21, 7), (25, 12.5), (x1 + 1, tip - 2.5), (x1, tip), (x0, tip),
+                       (x0 - 0.5, tip - 2), (20, 8.5)], Z_CURL + 1, skip={6}))
     return parts
 
 
