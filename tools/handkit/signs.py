@@ -482,8 +482,8 @@ def index_ring(angs, center, outer, inner, meet=-35):
                  skip={len(o) + len(i) + 1})
     mx, my = cx + mid * math.cos(math.radians(meet)), cy + mid * math.sin(math.radians(meet))
     # the thumb: the ball of the hand on the right, its inner edge fading into the palm
-    thumb = blob([(20.5, 6), (25, 11), (mx - 0.5, 16), (mx + 0.8, my - 2.5), (mx, my), (mx - 2.5, my + 0.5),
-                  (cx - inner, KY + 0.5), (21.5, 15)], Z_CURL + 3, skip={7})
+    thumb = blob([(20.5, 6), (25, 11), (mx - 0.5, 16), (mx + 1.6, my - 2.5), (mx + 1.3, my + 0.3), (mx - 0.3, my + 1.2), (mx - 2.5, my + 0.8),
+                  (cx - inner, KY + 0.5), (21.5, 15)], Z_CURL + 3, skip={8})
     rest = arc(cx, cy, inner, inner, 180, 360 + meet, 3)
     opening = Part(i + rest[1:-1], Z_HOLE, draw=[rest])
     return parts + [index, thumb, opening]
