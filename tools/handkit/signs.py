@@ -186,11 +186,13 @@ def g_hand(turned=False):
     index = blob([(16, 15), (43, 15), (45, 17), (45, 19), (43, 21), (16, 21)], Z_FINGER, skip={5}, merge=[pm],
                  lines=[[(40.5, 16.5), (42.5, 16.5), (42.5, 19.5), (40.5, 19.5)]])
     # the thumb: thicker and shorter than the index, tapering to a round tip with its nail
-    thumb = blob([(12, 23), (25, 23.5), (29, 24.5), (31.5, 26.5), (31.5, 28.5), (29.5, 30.5), (25, 31.5), (12, 31.5)],
+    thumb = blob([(12, 23), (25, 23), (29, 24.3), (31.5, 26.5), (31.5, 28.5), (29.5, 30.5), (25, 31.5), (12, 31.5)],
                  Z_THUMB, skip={7}, merge=[pm], lines=[[(25.5, 31.4), (26, 29.5), (28.5, 29), (30, 29.8)]])
     curls = blob([(14, 15), (22, 15), (25, 13), (25, 7), (22, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
                  lines=[[(19, 11.5), (25, 11)], [(19, 8), (24.5, 8)]])
-    return [pm, index, thumb, curls]
+    # the thumb's lower edge runs on into the hand a little: where it leaves the palm
+    root = mark([[(14.5, 23), (20, 23)]], z=Z_THUMB)
+    return [pm, index, thumb, curls, root]
 
 
 def sign_G():
