@@ -10,7 +10,7 @@ import math
 
 from kit import Part, arc, mark, rotate
 from parts import (BACK_COL, COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB,
-                   arrow_head, blob, curled, finger, hole, knuckles, palm, part_limb)
+                   arrow_head, blob, curled, finger, knuckles, nail_at, palm, part_limb)
 
 L, R, M, I = COL["little"], COL["ring"], COL["middle"], COL["index"]
 TOPS = {"little": 33, "ring": 37, "middle": 40, "index": 38}
@@ -231,19 +231,6 @@ def sign_J():
     path = [(8, 24)] + path
     parts += [start, mark([path] + arrow_head(path[-1], path[-2], 3.2))]
     return parts
-
-
-def nail_at(end, frm, w, length=2.5):
-    """The nail of a finger or thumb whose centre line runs from frm to end, where its
-    rounded tip begins: a small open box on the tip's back."""
-    dx, dy = end[0] - frm[0], end[1] - frm[1]
-    L = math.hypot(dx, dy)
-    dx, dy = dx / L, dy / L
-    nx, ny = -dy, dx
-    h = w / 2 - 1.7
-    ex, ey = end[0] + dx * 1.2, end[1] + dy * 1.2
-    return [(ex - dx * length + nx * h, ey - dy * length + ny * h), (ex + nx * h, ey + ny * h),
-            (ex - nx * h, ey - ny * h), (ex - dx * length - nx * h, ey - dy * length - ny * h)]
 
 
 def k_hand(show_curls=True):
