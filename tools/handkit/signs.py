@@ -277,7 +277,8 @@ def folded_over_thumb(over, tip_x):
         fold.lines.append(nail)
         parts.append(fold)
     parts.append(blob([(19, 3), (24, 7.5), (25.5, 12), (24.5, 18.5), (tip_x + 3, 18.5), (tip_x, 16.5),
-                       (tip_x, 13), (tip_x + 3, 11), (19, 11), (20, 7.5)], Z_CURL + 1, skip={9}))
+                       (tip_x, 13), (tip_x + 3, 11), (19, 11), (20, 7.5)], Z_CURL + 1, skip={9},
+                      lines=[[(tip_x + 3.5, 16.5), (tip_x + 1.5, 16.5), (tip_x + 1.5, 13), (tip_x + 3.5, 13)]]))
     return parts
 
 
