@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frontends/terminal/terminal_query.h"
 #include "frontends/terminal/terminal_traits.h"
@@ -82,6 +83,35 @@ TEST(TerminalAnswers, PixelModeChosenByUserThenAnswersThenDatabase) {
     EXPECT_EQ(choosePixelMode(GraphicsChoice::Symbols, kittyAndSixel, iterm), std::nullopt);
     EXPECT_EQ(choosePixelMode(GraphicsChoice::Kitty, sixel, {}), PixelMode::Kitty);
     EXPECT_EQ(choosePixelMode(GraphicsChoice::Sixel, {}, {}), PixelMode::Sixel);
+}
+
+TEST(TerminalTraits, SextantsOnlyWhereTheTerminalIsKnownToDrawThem) {
+    struct Case {
+        std::vector<std::string> environment;
+        bool sextants;
+    };
+    const Case cases[] = {
+        {{"TERM=xterm-kitty"}, true},
+        {{"TERM=xterm-256color", "KITTY_WINDOW_ID=1"}, true},
+        {{"TERM=foot"}, true},
+        {{"TERM=xterm-256color", "TERM_PROGRAM=WezTerm"}, true},
+        {{"TERM=xterm-256color"}, false},
+        {{"TERM=linux"}, false},
+        {{}, false},
+        // Inside tmux the terminal outside is unknown, whatever was inherited.
+        {{"TERM=tmux-256color", "TMUX=/tmp/tmux-0/default,1,0", "KITTY_WINDOW_ID=1"}, false},
+        {{"TERM=screen-256color", "TERM_PROGRAM=WezTerm"}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<char*> envp;
+        std::vector<std::string> copy = c.environment;
+        for (std::string& e : copy) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const TerminalTraits traits = traitsFromEnvironment(envp.data());
+        SCOPED_TRACE(c.environment.empty() ? "(empty)" : c.environment.front());
+        EXPECT_EQ(traits.drawsSextants, c.sextants);
+        EXPECT_EQ(chooseSymbols(traits), c.sextants ? SymbolSet::Sextants : SymbolSet::Braille);
+    }
 }
 
 TEST(TerminalAnswers, CellSizeFromTheTerminalOrAnEstimate) {
