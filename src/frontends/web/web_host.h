@@ -1,0 +1,60 @@
+#pragma once
+// The Host of the web page. The program runs in the browser's own thread: whenever it
+// waits (a key read, kbhit, delay) the host shows the model on the canvas and yields
+// to the browser, which suspends the program (Asyncify) until a key, a timer or
+// nothing more than the browser's other work. Keys come from the page's keydown events
+// (browser_keys.h) and are kept in order, at most kTypeAhead of them; a held key's
+// repeats are dropped while earlier keys still wait, so letting go stops it at once.
+// Delays are measured on the monotonic clock and end once their time has passed,
+// however late a throttled background tab wakes them. palmo.cfg lives in the settings
+// directory that the page keeps in the browser's storage: a change to it is written
+// there at the next wait.
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+
+#include "frontends/picture/image.h"
+#include "platform/host.h"
+
+namespace web {
+
+inline constexpr std::size_t kTypeAhead = 16;
+
+class WebHost final : public platform::Host {
+public:
+    explicit WebHost(std::string settingsFile);
+
+    platform::BiosKey waitKey(const platform::PcModel& model) override;
+    std::optional<platform::BiosKey> peekKey(const platform::PcModel& model) override;
+    void pause(const platform::PcModel& model, unsigned ms) override;
+    void bell() override;
+    std::int64_t timeOfDay() override;
+    int detectedAdapter() override { return 9; }
+
+    // A keydown from the page; true when the program takes it (the page then keeps
+    // the browser from acting on it).
+    bool keyDown(std::string_view key, bool ctrl, bool alt, bool shift, bool meta, bool repeat);
+
+    // Shows a fatal exit's message until a key, then the closing screen.
+    void ended(const platform::PcModel& model, int code);
+
+private:
+    void show(const platform::PcModel& model);
+    void storeSettingsIfChanged();
+    double now() const;
+
+    std::deque<platform::BiosKey> keys_;
+    picture::Image image_;
+    picture::Image shown_;
+    double started_;
+    double lastYield_;
+    std::string settingsFile_;
+    std::optional<std::string> storedSettings_;   // the file's bytes last written to storage
+};
+
+// The host the page's key events go to while the program runs.
+WebHost* activeHost();
+void setActiveHost(WebHost* host);
+
+}  // namespace web
