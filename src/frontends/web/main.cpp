@@ -1,12 +1,12 @@
 // The web page's program: Palmora on a canvas. The page preloads the shipped files into
 // /palmora, the program's current directory, and keeps /settings in the browser's
-// storage (page_library.js); palmo.cfg in /palmora is a link into it, which the
-// settings file follows when it replaces the file.
+// storage (page_library.js): palmo.cfg is copied from there before the program starts,
+// and the host copies it back when the program changed it.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <string>
 
 #include "frontends/web/page_bridge.h"
 #include "frontends/web/web_host.h"
@@ -16,21 +16,25 @@
 namespace {
 
 constexpr const char* kProgramDir = "/palmora";
-constexpr const char* kSettingsFile = "/settings/palmo.cfg";
+constexpr const char* kStoredSettings = "/settings/palmo.cfg";
 
 void prepareFiles() {
+    // Emscripten starts with a umask of 0777, which would make the files the program
+    // creates (palmo.cfg) unreadable; a desktop session's usual mask instead.
+    umask(022);
     std::error_code error;
     std::filesystem::create_directories(kProgramDir, error);
     if (chdir(kProgramDir) != 0) std::perror("palmora: cannot enter the program's directory");
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status("palmo.cfg", error)))
-        std::filesystem::create_symlink(kSettingsFile, "palmo.cfg", error);
+    if (std::filesystem::is_regular_file(kStoredSettings, error))
+        std::filesystem::copy_file(kStoredSettings, "palmo.cfg", std::filesystem::copy_options::overwrite_existing,
+                                   error);
 }
 
 }  // namespace
 
 int main() {
     prepareFiles();
-    web::WebHost host(kSettingsFile);
+    web::WebHost host("palmo.cfg", kStoredSettings);
     web::setActiveHost(&host);
     palmora_page_start();
     const int code = shell::runProgram(host, {});

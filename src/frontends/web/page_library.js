@@ -84,6 +84,9 @@ mergeInto(LibraryManager.library, {
 
   palmora_page_start__deps: ['$Page'],
   palmora_page_start: function() {
+    document.getElementById('message').hidden = true;
+    document.getElementById('area').hidden = false;
+    document.getElementById('keys').hidden = false;
     Page.canvas = document.getElementById('screen');
     Page.context = Page.canvas.getContext('2d');
     document.addEventListener('keydown', Page.keyDown);
@@ -111,9 +114,14 @@ mergeInto(LibraryManager.library, {
       function done() {
         Page.wake = null;
         clearTimeout(Page.timer);
+        Page.canvas.dataset.waiting = '';
         wakeUp();
       }
-      if (wakeOnKey) Page.wake = done;
+      // Tells automation (and the curious) that the program waits for a key.
+      if (wakeOnKey) {
+        Page.wake = done;
+        Page.canvas.dataset.waiting = 'key';
+      }
       if (ms >= 0) Page.timer = setTimeout(done, ms);
     });
   },

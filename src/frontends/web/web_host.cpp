@@ -33,9 +33,9 @@ std::optional<std::string> fileBytes(const std::string& name) {
 WebHost* activeHost() { return active; }
 void setActiveHost(WebHost* host) { active = host; }
 
-WebHost::WebHost(std::string settingsFile)
+WebHost::WebHost(std::string settingsFile, std::string storedFile)
     : started_(emscripten_get_now()), lastYield_(started_), settingsFile_(std::move(settingsFile)),
-      storedSettings_(fileBytes(settingsFile_)) {}
+      storedFile_(std::move(storedFile)), storedSettings_(fileBytes(settingsFile_)) {}
 
 double WebHost::now() const { return emscripten_get_now(); }
 
@@ -49,9 +49,12 @@ void WebHost::show(const platform::PcModel& model) {
 
 void WebHost::storeSettingsIfChanged() {
     auto bytes = fileBytes(settingsFile_);
-    if (bytes == storedSettings_) return;
+    if (!bytes || bytes == storedSettings_) return;
     storedSettings_ = std::move(bytes);
-    palmora_page_store_settings();
+    std::ofstream copy(storedFile_, std::ios::binary | std::ios::trunc);
+    copy.write(storedSettings_->data(), static_cast<std::streamsize>(storedSettings_->size()));
+    copy.close();
+    if (copy) palmora_page_store_settings();
 }
 
 platform::BiosKey WebHost::waitKey(const platform::PcModel& model) {

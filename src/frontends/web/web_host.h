@@ -6,9 +6,9 @@
 // (browser_keys.h) and are kept in order, at most kTypeAhead of them; a held key's
 // repeats are dropped while earlier keys still wait, so letting go stops it at once.
 // Delays are measured on the monotonic clock and end once their time has passed,
-// however late a throttled background tab wakes them. palmo.cfg lives in the settings
-// directory that the page keeps in the browser's storage: a change to it is written
-// there at the next wait.
+// however late a throttled background tab wakes them. The program's palmo.cfg is kept
+// in the browser's storage: a copy of it lives in the settings directory that the page
+// stores, renewed (and stored) at the next wait after the program changed the file.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -23,7 +23,8 @@ inline constexpr std::size_t kTypeAhead = 16;
 
 class WebHost final : public platform::Host {
 public:
-    explicit WebHost(std::string settingsFile);
+    // settingsFile: the program's palmo.cfg; storedFile: its copy in the stored directory.
+    WebHost(std::string settingsFile, std::string storedFile);
 
     platform::BiosKey waitKey(const platform::PcModel& model) override;
     std::optional<platform::BiosKey> peekKey(const platform::PcModel& model) override;
@@ -50,6 +51,7 @@ private:
     double started_;
     double lastYield_;
     std::string settingsFile_;
+    std::string storedFile_;
     std::optional<std::string> storedSettings_;   // the file's bytes last written to storage
 };
 
