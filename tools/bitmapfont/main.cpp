@@ -1,11 +1,12 @@
-// Builds the 8 x 8 bitmap font of the graphics screen from Linux console fonts.
+// Builds a code page 437 bitmap font from Linux console fonts: the 8 x 8 font of the
+// graphics screen, or (--rows 16) the 8 x 16 font of the text screen picture.
 //
-//   palmora-bitmapfont OUTPUT.cpp --fonts EIGHT-ROW-FONT... [--taller TALL-FONT...]
+//   palmora-bitmapfont OUTPUT.cpp [--rows 8|16] --fonts FONT... [--taller TALL-FONT...]
 //
-// Each code page 437 character is taken from the first eight-row font whose Unicode
-// table draws a glyph for its code point, else from the first that lists the code
-// point as a stand-in for another glyph (the console fonts show double lines with
-// single-line glyphs where they have no room). A few characters are drawn by none
+// Each code page 437 character is taken from the first font (of the output's height)
+// whose Unicode table draws a glyph for its code point, else from the first that lists
+// the code point as a stand-in for another glyph (the console fonts show double lines
+// with single-line glyphs where they have no room). A few characters are drawn by none
 // of the eight-row fonts: they come from the first taller font that has them, its
 // rows folded onto eight so that its letters' top and base lines meet those of the
 // eight-row font. Two triangles that no font names are looked up under the code
@@ -15,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -27,7 +29,20 @@
 namespace {
 
 using bitmapfont::PsfFont;
-using Glyph = std::array<std::uint8_t, 8>;
+using Glyph = std::vector<std::uint8_t>;
+
+// What the generated file defines for each output height.
+struct Target {
+    int rows;
+    const char* header;
+    const char* nameSpace;
+    const char* glyphType;
+    const char* function;
+};
+constexpr Target kTargets[] = {
+    {8, "platform/bitmap_font.h", "platform", "Glyph8x8", "bitmapFont8x8"},
+    {16, "frontends/picture/text_font.h", "picture", "Glyph8x16", "textFont8x16"},
+};
 
 struct Found {
     Glyph rows{};
@@ -60,7 +75,7 @@ std::optional<std::pair<int, int>> capAndBase(const PsfFont& font) {
 // Folds a taller glyph onto eight rows, each source row going to the nearest row of
 // the same height above the base line in the eight-row font.
 Glyph fold(const std::vector<std::uint8_t>& tall, std::pair<int, int> tallLines, std::pair<int, int> lines) {
-    Glyph out{};
+    Glyph out(8, 0);
     const double scale = double(lines.second - lines.first) / (tallLines.second - tallLines.first);
     for (std::size_t r = 0; r < tall.size(); ++r) {
         if (tall[r] == 0) continue;
@@ -79,9 +94,7 @@ std::optional<Found> lookUp(char32_t cp, const std::vector<PsfFont>& fonts, cons
         for (const bool primaryOnly : {true, false})
             for (const PsfFont& f : fonts)
                 if (const auto* g = f.find(wanted, primaryOnly)) {
-                    Found found{{}, f.name + under + (primaryOnly ? "" : ", stand-in")};
-                    std::copy(g->begin(), g->end(), found.rows.begin());
-                    return found;
+                    return Found{*g, f.name + under + (primaryOnly ? "" : ", stand-in")};
                 }
         for (const bool primaryOnly : {true, false})
             for (const PsfFont& f : taller) {
@@ -103,14 +116,26 @@ int fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4 || std::string(argv[2]) != "--fonts")
-        return fail("usage: palmora-bitmapfont OUTPUT.cpp --fonts FONT... [--taller FONT...]");
+    const std::string usage = "usage: palmora-bitmapfont OUTPUT.cpp [--rows 8|16] --fonts FONT... [--taller FONT...]";
+    if (argc < 4) return fail(usage);
     const std::string output = argv[1];
+    int next = 2;
+    int rows = 8;
+    if (std::string(argv[next]) == "--rows") {
+        rows = std::atoi(argv[next + 1]);
+        next += 2;
+    }
+    const Target* target = nullptr;
+    for (const Target& t : kTargets)
+        if (t.rows == rows) target = &t;
+    if (target == nullptr) return fail("no font of " + std::to_string(rows) + " rows is built");
+    if (next >= argc || std::string(argv[next]) != "--fonts") return fail(usage);
     std::vector<PsfFont> fonts, taller;
     std::vector<PsfFont>* list = &fonts;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = next + 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--taller") {
+            if (rows != 8) return fail("taller fonts are folded onto eight rows only");
             list = &taller;
             continue;
         }
@@ -120,23 +145,21 @@ int main(int argc, char** argv) {
             if (error.rfind("cannot open", 0) == 0) error += " (install Debian's console-setup-linux package)";
             return fail(error);
         }
-        if (list == &fonts && font->height != 8) return fail(arg + " does not have eight rows");
+        if (list == &fonts && font->height != rows) return fail(arg + " does not have " + std::to_string(rows) + " rows");
         if (list == &taller && font->height < 8) return fail(arg + " has fewer than eight rows");
         list->push_back(std::move(*font));
     }
-    if (fonts.empty()) return fail("no eight-row font given");
+    if (fonts.empty()) return fail("no font of " + std::to_string(rows) + " rows given");
     const auto lines = capAndBase(fonts.front());
     if (!lines) return fail(fonts.front().name + " has no letter H to align taller fonts by");
 
-    std::string text =
-        "// Generated by palmora-bitmapfont from the Linux console fonts; do not edit.\n"
-        "#include \"platform/bitmap_font.h\"\n\n"
-        "namespace platform {\n\n"
-        "const std::array<Glyph8x8, 256>& bitmapFont8x8() {\n"
-        "    static constexpr std::array<Glyph8x8, 256> kFont{{\n";
+    std::string text = "// Generated by palmora-bitmapfont from the Linux console fonts; do not edit.\n#include \"";
+    text += std::string(target->header) + "\"\n\nnamespace " + target->nameSpace + " {\n\nconst std::array<" +
+            target->glyphType + ", 256>& " + target->function + "() {\n    static constexpr std::array<" +
+            target->glyphType + ", 256> kFont{{\n";
     for (int code = 0; code < 256; ++code) {
         const char32_t cp = platform::cp437ToUnicode(static_cast<std::uint8_t>(code));
-        Found found{{}, "blank"};
+        Found found{Glyph(static_cast<std::size_t>(rows), 0), "blank"};
         if (code != 0 && code != 32) {
             auto result = lookUp(cp, fonts, taller, *lines);
             if (!result) {
@@ -147,15 +170,17 @@ int main(int argc, char** argv) {
             }
             found = *result;
         }
-        char row[160];
-        std::snprintf(row, sizeof row,
-                      "        {0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X},  // 0x%02X U+%04X ",
-                      found.rows[0], found.rows[1], found.rows[2], found.rows[3], found.rows[4], found.rows[5],
-                      found.rows[6], found.rows[7], code, static_cast<unsigned>(cp));
-        text += row;
-        text += found.source + "\n";
+        text += "        {";
+        for (int r = 0; r < rows; ++r) {
+            char byte[8];
+            std::snprintf(byte, sizeof byte, "0x%02X", found.rows[static_cast<std::size_t>(r)]);
+            text += (r == 0 ? "" : ", ") + std::string(byte);
+        }
+        char comment[40];
+        std::snprintf(comment, sizeof comment, "},  // 0x%02X U+%04X ", code, static_cast<unsigned>(cp));
+        text += comment + found.source + "\n";
     }
-    text += "    }};\n    return kFont;\n}\n\n}  // namespace platform\n";
+    text += std::string("    }};\n    return kFont;\n}\n\n}  // namespace ") + target->nameSpace + "\n";
 
     // Written to a temporary name and renamed, so a failed run leaves no half file.
     const std::string partial = output + ".part";

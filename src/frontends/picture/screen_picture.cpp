@@ -1,0 +1,78 @@
+#include "frontends/picture/screen_picture.h"
+
+#include <cstddef>
+
+#include "frontends/picture/text_cursor.h"
+#include "frontends/picture/text_font.h"
+
+namespace picture {
+
+namespace {
+
+constexpr int kLargestGraphicsSide = 4096;
+
+bool drawableGraphics(const platform::GraphicsScreen& g) {
+    return g.active && g.width > 0 && g.height > 0 && g.width <= kLargestGraphicsSide &&
+           g.height <= kLargestGraphicsSide;
+}
+
+void renderGraphics(const platform::GraphicsScreen& g, Image& image) {
+    image.resize(g.width, g.height);
+    const std::size_t count = static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height);
+    std::uint8_t* out = image.rgba.data();
+    for (std::size_t i = 0; i < count; ++i, out += 4) {
+        // A framebuffer shorter than the mode reads as colour 0 beyond its end, as the
+        // snapshot files do; a number beyond the palette shows its low four bits.
+        const std::uint8_t number = i < g.pixels.size() ? g.pixels[i] : 0;
+        const platform::Rgb c = g.palette[number & 15u];
+        out[0] = c.r;
+        out[1] = c.g;
+        out[2] = c.b;
+        out[3] = 255;
+    }
+}
+
+void renderText(const platform::TextScreen& t, Image& image, bool cursorOn, bool blinkOn) {
+    image.resize(kTextPictureWidth, kTextPictureHeight);
+    const auto& font = textFont8x16();
+    for (int row = 1; row <= platform::kTextRows; ++row)
+        for (int column = 1; column <= platform::kTextColumns; ++column) {
+            const platform::TextCell& cell = t.at(column, row);
+            const platform::Rgb fg = platform::standardColor(cell.attr & 0x0F);
+            const platform::Rgb bg = platform::standardColor((cell.attr >> 4) & 0x07);
+            const bool inkShown = blinkOn || (cell.attr & 0x80) == 0;
+            const Glyph8x16& glyph = font[cell.ch];
+            const int left = (column - 1) * kGlyphWidth, top = (row - 1) * kGlyphHeight;
+            for (int y = 0; y < kGlyphHeight; ++y)
+                for (int x = 0; x < kGlyphWidth; ++x) {
+                    const bool ink = inkShown && (glyph[y] & (0x80 >> x)) != 0;
+                    image.set(left + x, top + y, ink ? fg : bg);
+                }
+        }
+
+    if (!cursorOn || t.cursorX < 1 || t.cursorX > platform::kTextColumns || t.cursorY < 1 ||
+        t.cursorY > platform::kTextRows)
+        return;
+    const auto lines = cursorLines(t.cursorShape);
+    if (!lines) return;
+    const platform::Rgb color = platform::standardColor(t.at(t.cursorX, t.cursorY).attr & 0x0F);
+    const int left = (t.cursorX - 1) * kGlyphWidth, top = (t.cursorY - 1) * kGlyphHeight;
+    for (int y = lines->first; y <= lines->last; ++y)
+        for (int x = 0; x < kGlyphWidth; ++x) image.set(left + x, top + y, color);
+}
+
+}  // namespace
+
+PictureSize pictureSize(const platform::PcModel& model) {
+    if (drawableGraphics(model.graphics)) return {model.graphics.width, model.graphics.height};
+    return {kTextPictureWidth, kTextPictureHeight};
+}
+
+void render(const platform::PcModel& model, Image& image, bool cursorOn, bool blinkOn) {
+    if (drawableGraphics(model.graphics))
+        renderGraphics(model.graphics, image);
+    else
+        renderText(model.text, image, cursorOn, blinkOn);
+}
+
+}  // namespace picture
