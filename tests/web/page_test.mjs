@@ -155,6 +155,9 @@ async function openPage(context, url) {
 
 const NOTICES = ['Enter', 'Enter'];   // the first-run notice and the missing dictionary's
 const SETUP = ['s', 'Down', 'Enter', 'Down', 'Down', 'Enter', 'Esc', 'y'];   // a new text background, saved
+// The adapter set to VGA for this session (not saved), then Letters mode and the sign of b.
+const VGA = ['s', ...Array(10).fill('Down'), 'Enter', 'Down', 'Down', 'Enter', 'Esc', 'n'];
+const LETTERS_B = ['l', 'b'];
 
 const tests = [
   ['the main menu equals the headless runner\'s', async ({ context, url, report }) => {
@@ -165,6 +168,16 @@ const tests = [
     report.firstScreenMs = Date.now() - started;
     await type(page, NOTICES);
     await expectCanvas(page, 'menu', expected);
+  }],
+
+  ['a sign in Letters mode on VGA equals the headless runner\'s', async ({ context, url }) => {
+    const keys = [...NOTICES, ...VGA, ...LETTERS_B];
+    const expected = expectedPicture('letters-vga', keys, path.join(scratch, 'letters-vga'));
+    const page = await openPage(context, url);
+    await type(page, keys);
+    await expectCanvas(page, 'letters-vga', expected);
+    const size = await page.$eval('#screen', (canvas) => `${canvas.width}x${canvas.height}`);
+    if (size !== '640x480') throw new Error(`the sign screen is ${size}, not VGA's 640x480`);
   }],
 
   ['Setup\'s saved settings survive a reload', async ({ context, url }) => {
