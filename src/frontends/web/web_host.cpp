@@ -28,6 +28,18 @@ std::optional<std::string> fileBytes(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Whether the picture changes with time: a text screen with a cursor shown, or with
+// blinking characters.
+bool blinks(const platform::PcModel& model) {
+    const picture::PictureSize textSize{picture::kTextPictureWidth, picture::kTextPictureHeight};
+    if (picture::pictureSize(model) != textSize) return false;
+    const platform::TextScreen& text = model.text;
+    if (!text.cursorHidden() && picture::cursorLines(text.cursorShape)) return true;
+    for (const platform::TextCell& cell : text.cells)
+        if ((cell.attr & 0x80) != 0) return true;
+    return false;
+}
+
 }  // namespace
 
 WebHost* activeHost() { return active; }
@@ -63,7 +75,7 @@ platform::BiosKey WebHost::waitKey(const platform::PcModel& model) {
         show(model);
         // Asleep until a key, or until the cursor or blinking text changes phase.
         const auto elapsed = static_cast<std::uint64_t>(now() - started_);
-        palmora_page_wait(static_cast<int>(picture::msUntilBlinkChange(elapsed)), 1);
+        palmora_page_wait(blinks(model) ? static_cast<int>(picture::msUntilBlinkChange(elapsed)) : -1, 1);
         lastYield_ = now();
     }
     const platform::BiosKey key = keys_.front();
@@ -90,7 +102,8 @@ void WebHost::pause(const platform::PcModel& model, unsigned ms) {
         const double left = end - now();
         if (left <= 0) break;
         const auto elapsed = static_cast<std::uint64_t>(now() - started_);
-        const double untilBlink = static_cast<double>(picture::msUntilBlinkChange(elapsed));
+        const double untilBlink =
+            blinks(model) ? static_cast<double>(picture::msUntilBlinkChange(elapsed)) : left;
         palmora_page_wait(static_cast<int>(std::ceil(std::min(left, untilBlink))), 0);
     }
     lastYield_ = now();
