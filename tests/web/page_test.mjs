@@ -208,6 +208,14 @@ const tests = [
     if (!/settings/.test(notice)) throw new Error(`no notice about the settings (notice: "${notice}")`);
   }],
 
+  ['without WebAssembly the page says so', async ({ context, url }) => {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    await page.goto(url, { waitUntil: 'load' });
+    const message = await page.$eval('#message', (element) => (element.hidden ? '' : element.textContent));
+    if (!/needs WebAssembly/.test(message)) throw new Error(`no message about WebAssembly (message: "${message}")`);
+  }],
+
   ['Exit shows the closing screen', async ({ context, url }) => {
     const page = await openPage(context, url);
     await type(page, [...NOTICES, 'e']);
