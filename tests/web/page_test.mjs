@@ -3,10 +3,10 @@
 // canvas is compared pixel for pixel with the picture of the headless runner's
 // snapshot after the same key script.
 //
-//   node page_test.mjs --page DIR --picture-tool EXE --data DIR [--chromium EXE]
+//   node page_test.mjs --page DIR --picture-tool EXE --data DIR [--data DIR...] [--chromium EXE]
 //
 // --page: the built page folder; --picture-tool: palmora-snapshot-picture;
-// --data: the shipped files the page preloads. Exit status 0 when every test passed,
+// --data: a folder of the shipped files the page preloads (data/, the built dictionary's). Exit status 0 when every test passed,
 // 1 when one failed, 77 when Chromium cannot start (the tests are skipped).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -20,17 +20,18 @@ const options = parseArguments(process.argv.slice(2));
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'palmora-web-test-'));
 
 function parseArguments(args) {
-  const result = { chromium: '/usr/bin/chromium' };
+  const result = { chromium: '/usr/bin/chromium', data: [] };
   for (let i = 0; i < args.length; i += 2) {
     const name = args[i].replace(/^--/, '').replace(/-(.)/g, (_, c) => c.toUpperCase());
     if (!(name in { page: 1, pictureTool: 1, data: 1, chromium: 1 }) || args[i + 1] === undefined) {
       console.error(`page_test: unknown or incomplete argument ${args[i]}`);
       process.exit(2);
     }
-    result[name] = path.resolve(args[i + 1]);
+    if (name === 'data') result.data.push(path.resolve(args[i + 1]));
+    else result[name] = path.resolve(args[i + 1]);
   }
   for (const needed of ['page', 'pictureTool', 'data']) {
-    if (!result[needed]) {
+    if (!result[needed] || result[needed].length === 0) {
       console.error(`page_test: --${needed.replace(/[A-Z]/g, (c) => '-' + c.toLowerCase())} is required`);
       process.exit(2);
     }
@@ -64,8 +65,13 @@ function serve(root) {
 function expectedPicture(name, keys, dir) {
   if (!fs.existsSync(dir)) {
     fs.mkdirSync(dir);
-    for (const file of fs.readdirSync(options.data)) {
-      if (file !== 'README.md') fs.copyFileSync(path.join(options.data, file), path.join(dir, file));
+    for (const folder of options.data) {
+      for (const file of fs.readdirSync(folder)) {
+        const from = path.join(folder, file);
+        if (file !== 'README.md' && file !== 'CMakeLists.txt' && fs.statSync(from).isFile()) {
+          fs.copyFileSync(from, path.join(dir, file));
+        }
+      }
     }
   }
   const script = path.join(scratch, `${name}.keys`);
@@ -153,7 +159,7 @@ async function openPage(context, url) {
 
 // ---- the tests
 
-const NOTICES = ['Enter', 'Enter'];   // the first-run notice and the missing dictionary's
+const NOTICES = ['Enter'];   // the first-run notice: no palmo.cfg yet
 const SETUP = ['s', 'Down', 'Enter', 'Down', 'Down', 'Enter', 'Esc', 'y'];   // a new text background, saved
 // The adapter set to VGA for this session (not saved), then Letters mode and the sign of b.
 const VGA = ['s', ...Array(10).fill('Down'), 'Enter', 'Down', 'Down', 'Enter', 'Esc', 'n'];
@@ -183,13 +189,13 @@ const tests = [
   ['Setup\'s saved settings survive a reload', async ({ context, url }) => {
     const dir = path.join(scratch, 'setup');
     const saved = expectedPicture('setup-saved', [...NOTICES, ...SETUP], dir);
-    const reloaded = expectedPicture('setup-reloaded', ['Enter'], dir);
+    const reloaded = expectedPicture('setup-reloaded', [], dir);   // straight to the main menu
     const page = await openPage(context, url);
     await type(page, [...NOTICES, ...SETUP]);
     await expectCanvas(page, 'setup-saved', saved);
     await waitForKeyWait(page);   // written to the browser's storage before the menu waits
     await page.reload({ waitUntil: 'load' });
-    await type(page, ['Enter']);
+    await waitForKeyWait(page);
     await expectCanvas(page, 'setup-reloaded', reloaded);
   }],
 

@@ -210,9 +210,15 @@ bool drawChart(const std::vector<std::uint8_t>& image, int font, const ChartOpti
         error = "--chart names no codes";
         return false;
     }
+    if (!options.labels.empty() && options.labels.size() != options.codes.size()) {
+        error = "a chart needs one label a glyph";
+        return false;
+    }
+    std::size_t widestLabel = 4;
+    for (const std::string& l : options.labels) widestLabel = std::max(widestLabel, l.size());
     const int pad = 4 + scale;
     const int labelHeight = 12;
-    const int cellWidth = std::max((all.xmax - all.xmin) * scale + 2 * pad, 8 * 4 + 2 * pad);
+    const int cellWidth = std::max((all.xmax - all.xmin) * scale + 2 * pad, 8 * static_cast<int>(widestLabel) + 2 * pad);
     const int cellHeight = (all.ymax - all.ymin) * scale + 2 * pad + labelHeight;
     const int count = static_cast<int>(options.codes.size());
     const int columns = std::max(1, std::min(options.columns, count));
@@ -233,8 +239,10 @@ bool drawChart(const std::vector<std::uint8_t>& image, int font, const ChartOpti
         const int originX = cellX + (cellWidth - (glyphRight - glyphLeft) * scale) / 2 - glyphLeft * scale;
         const int originY = cellY + pad + all.ymax * scale;
         drawGlyph(font, scale, originX, originY, code, kBlack);
-        label(cellX + cellWidth / 2, cellY + cellHeight - labelHeight, fonts::kCentreH,
-              code >= 33 && code <= 126 ? std::string(1, static_cast<char>(code)) : std::to_string(code), kDarkGray);
+        const std::string text = !options.labels.empty() ? options.labels[i]
+                                 : code >= 33 && code <= 126 ? std::string(1, static_cast<char>(code))
+                                                             : std::to_string(code);
+        label(cellX + cellWidth / 2, cellY + cellHeight - labelHeight, fonts::kCentreH, text, kDarkGray);
     }
     return true;
 }

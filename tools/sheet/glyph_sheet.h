@@ -19,6 +19,9 @@ struct ChartOptions {
     std::vector<std::uint8_t> codes;
     int scale = 1;
     int columns = 10;
+    // The label under each glyph, in the order of codes; without them, the code's
+    // character (or its number).
+    std::vector<std::string> labels;
 };
 
 // Both draw into a canvas of their own size (see canvas.h); font is the number the
