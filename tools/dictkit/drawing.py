@@ -140,7 +140,8 @@ def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
     extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "claw": claw, "open8": open_eight,
-             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8), "Sback": back_fist, "1long": long_index, "Along": long_thumb,
+             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
+             "Sback": back_fist, "1long": long_index, "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True)}
     if name in extra:
         return extra[name]()
@@ -167,9 +168,9 @@ def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
 def back_fist():
     """S seen from the back (palm toward the signer): the four knuckles along the top,
     the thumb's edge showing on the viewer's left, as the kit's 1 without its index."""
-    pm = alphabet.back()
-    return [pm, *alphabet.knuckles([0, 6, 12, 18], 27, 21),
-            blob([(5, 4), (2, 9), (-1, 15), (-1, 19.5), (1.5, 21.5), (3, 14)], Z_FINGER - 1, skip={5}, merge=[pm])]
+    parts = alphabet.sign_1()
+    parts[1:2] = alphabet.knuckles([0], 27, 21)
+    return parts
 
 
 def long_index():

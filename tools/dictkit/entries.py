@@ -57,9 +57,9 @@ def bad():
 
 
 def book():
-    return fig(dashed(hand("edge", (1, 4))), dashed(hand("edge", (-1, 4), flip=True)),
-               hand("edge", (-2, 4), rot=45, dz=10), hand("edge", (2, 4), rot=-45, flip=True, dz=20),
-               arc_arrow(0, 4, 22, 22, 95, 130), arc_arrow(0, 4, 22, 22, 85, 50),
+    return fig(dashed(hand("edge", (1, 8), scale=0.75)), dashed(hand("edge", (-1, 8), flip=True, scale=0.75)),
+               hand("edge", (-2, 8), rot=45, dz=10, scale=0.75), hand("edge", (2, 8), rot=-45, flip=True, dz=20, scale=0.75),
+               arc_arrow(0, 8, 33, 33, 95, 130, size=3), arc_arrow(0, 8, 33, 33, 85, 50, size=3),
                figure=False)
 
 
@@ -128,7 +128,8 @@ def like():
 
 
 def love():
-    return fig(hand("S", (1, 8), rot=-35, flip=True, dz=20, arm=14), hand("S", (-1, 8), rot=35, dz=10, arm=14))
+    return fig(hand("Sback", (-1, 11), rot=-35, dz=20, arm=14, scale=0.55),
+               hand("Sback", (1, 11), rot=35, flip=True, dz=10, arm=14, scale=0.55))
 
 
 def more():
@@ -179,7 +180,8 @@ def teach():
 
 
 def thank_you():
-    return fig(hand("Bback", (-3, 19), dz=10), arc_arrow(-2, 28, 20, 16, 180, 240))
+    return fig(hand("Bback", (-3, 19), dz=10, arm=14), dashed(hand("edge", (-46, 14), rot=-90, flip=True)),
+               arrow([(-11, 26), (-18, 24), (-22, 21)], size=3))
 
 
 def time():
@@ -224,7 +226,7 @@ def where():
     return fig(hand("1", (-20, 24), flip=True, dz=10, arm=14), line_arrow((-30, 50), (-12, 50), both=True))
 
 def who():
-    return fig(hand("1", (-4, 16), dz=10, arm=10), circle_arrow(-6, 40, 3.5, 3.5, start=0))
+    return fig(hand("1", (-2, 20), dz=10, arm=10), circle_arrow(-6.5, 40, 5, 4.5, start=0, size=2.8))
 
 def why():
     return fig(hand("Y", (-26, 20), dz=10, arm=14), contact((-3, FOREHEAD[1]), a0=120),
