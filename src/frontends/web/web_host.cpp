@@ -78,9 +78,7 @@ platform::BiosKey WebHost::waitKey(const platform::PcModel& model) {
         palmora_page_wait(blinks(model) ? static_cast<int>(picture::msUntilBlinkChange(elapsed)) : -1, 1);
         lastYield_ = now();
     }
-    const platform::BiosKey key = keys_.front();
-    keys_.pop_front();
-    return key;
+    return *keys_.take();
 }
 
 std::optional<platform::BiosKey> WebHost::peekKey(const platform::PcModel& model) {
@@ -90,7 +88,6 @@ std::optional<platform::BiosKey> WebHost::peekKey(const platform::PcModel& model
         palmora_page_wait(0, 0);
         lastYield_ = now();
     }
-    if (keys_.empty()) return std::nullopt;
     return keys_.front();
 }
 
@@ -116,7 +113,7 @@ std::int64_t WebHost::timeOfDay() { return static_cast<std::int64_t>(std::time(n
 bool WebHost::keyDown(std::string_view key, bool ctrl, bool alt, bool shift, bool meta, bool repeat) {
     const auto pc = pcKeyFor({key, ctrl, alt, shift, meta});
     if (!pc) return false;
-    if (keys_.size() < kTypeAhead && !(repeat && !keys_.empty())) keys_.push_back(pc->word());
+    keys_.typed(pc->word(), repeat);
     return true;
 }
 

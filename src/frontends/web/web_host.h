@@ -3,23 +3,20 @@
 // waits (a key read, kbhit, delay) the host shows the model on the canvas and yields
 // to the browser, which suspends the program (Asyncify) until a key, a timer or
 // nothing more than the browser's other work. Keys come from the page's keydown events
-// (browser_keys.h) and are kept in order, at most kTypeAhead of them; a held key's
-// repeats are dropped while earlier keys still wait, so letting go stops it at once.
+// (browser_keys.h) through the type-ahead (key_queue.h).
 // Delays are measured on the monotonic clock and end once their time has passed,
 // however late a throttled background tab wakes them. The program's palmo.cfg is kept
 // in the browser's storage: a copy of it lives in the settings directory that the page
 // stores, renewed (and stored) at the next wait after the program changed the file.
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 
 #include "frontends/picture/image.h"
+#include "frontends/web/key_queue.h"
 #include "platform/host.h"
 
 namespace web {
-
-inline constexpr std::size_t kTypeAhead = 16;
 
 class WebHost final : public platform::Host {
 public:
@@ -45,7 +42,7 @@ private:
     void storeSettingsIfChanged();
     double now() const;
 
-    std::deque<platform::BiosKey> keys_;
+    KeyQueue keys_;
     picture::Image image_;
     picture::Image shown_;
     double started_;
