@@ -19,7 +19,7 @@ namespace {
 
 WebHost* active = nullptr;
 
-// A program that polls kbhit without pausing still lets the browser run this often.
+// A program that polls kbhit or pauses for no time still lets the browser run this often.
 constexpr double kYieldEveryMs = 16;
 
 std::optional<std::string> fileBytes(const std::string& name) {
@@ -102,8 +102,13 @@ void WebHost::pause(const platform::PcModel& model, unsigned ms) {
         const double untilBlink =
             blinks(model) ? static_cast<double>(picture::msUntilBlinkChange(elapsed)) : left;
         palmora_page_wait(static_cast<int>(std::ceil(std::min(left, untilBlink))), 0);
+        lastYield_ = now();
     }
-    lastYield_ = now();
+    // Pauses too short to wait for still let the browser run now and then.
+    if (now() - lastYield_ >= kYieldEveryMs) {
+        palmora_page_wait(0, 0);
+        lastYield_ = now();
+    }
 }
 
 void WebHost::bell() { palmora_page_bell(); }
