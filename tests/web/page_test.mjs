@@ -186,6 +186,22 @@ const tests = [
     if (size !== '640x480') throw new Error(`the sign screen is ${size}, not VGA's 640x480`);
   }],
 
+  ['a wrong answer in the Quiz rings the bell, without a page error', async ({ context, url }) => {
+    const page = await openPage(context, url);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await type(page, [...NOTICES, 'q']);
+    // Every letter in turn: all but the one asked for are wrong.
+    await type(page, [...'abcdefghijklmnopqrstuvwxyz']);
+    const heard = await page.evaluate(() => ({
+      bells: Number(document.getElementById('screen').dataset.bells) || 0,
+      audio: typeof AudioContext === 'function',
+    }));
+    if (heard.bells < 1 || !heard.audio || errors.length > 0) {
+      throw new Error(`the bell did not ring cleanly: ${JSON.stringify(heard)} ${errors.join('; ')}`);
+    }
+  }],
+
   ['Setup\'s saved settings survive a reload', async ({ context, url }) => {
     const dir = path.join(scratch, 'setup');
     const saved = expectedPicture('setup-saved', [...NOTICES, ...SETUP], dir);

@@ -128,6 +128,7 @@ mergeInto(LibraryManager.library, {
 
   palmora_page_bell__deps: ['$Page'],
   palmora_page_bell: function() {
+    Page.canvas.dataset.bells = (Number(Page.canvas.dataset.bells) || 0) + 1;   // for automation
     var audio = Page.audio;
     if (!audio) return;
     var tone = audio.createOscillator();
