@@ -9,9 +9,13 @@ packages=(
   libpng-dev zlib1g-dev                         # snapshots, font sheets, font conversion
   console-setup-linux                           # the console fonts the bitmap fonts come from
   googletest libgtest-dev libbenchmark-dev      # tests and benchmarks
-  tmux python3                                  # terminal tests, font kit
+  tmux python3                                  # terminal tests, font kit, serving the web page
+  xvfb xterm xdotool imagemagick fonts-dejavu-core   # the terminal's pixels under X
+  emscripten nodejs chromium                    # the web page and its browser tests
   clang libclang-rt-14-dev                      # fuzz targets (libFuzzer, sanitizers)
 )
+# npm drives the browser tests' packages; a Node.js from elsewhere may bring its own.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,12 +3,13 @@
 # private tmux server, types the given keys one after the other, prints the screen
 # and ends the server (and palmora with it).
 #
-#   scripts/tmux-check.sh [-s COLUMNSxROWS] [-e] [-d DIR] [-x EXECUTABLE] [KEY...]
+#   scripts/tmux-check.sh [-s COLUMNSxROWS] [-e] [-d DIR] [-x EXECUTABLE] [-a ARGS] [KEY...]
 #
 #   -s  terminal size (default 100x30)
 #   -e  print colours and attributes as escape sequences (capture-pane -e)
 #   -d  run in DIR (default: a fresh temporary directory, removed afterwards)
 #   -x  the executable (default: the debug build's palmora, built when missing)
+#   -a  arguments for it, split at blanks (-a "--symbols=quadrants 1")
 #   KEY a tmux key name (Enter, Escape, Down, F1, M-x, C-c, Space ...) or a text,
 #       each sent on its own after the screen has settled
 set -euo pipefail
@@ -18,13 +19,15 @@ size=100x30
 escapes=()
 dir=
 exe=
-while getopts "s:ed:x:" opt; do
+args=()
+while getopts "s:ed:x:a:" opt; do
   case "$opt" in
     s) size=$OPTARG ;;
     e) escapes=(-e) ;;
     d) dir=$OPTARG ;;
     x) exe=$OPTARG ;;
-    *) sed -n '2,16p' "$0" >&2; exit 2 ;;
+    a) read -r -a args <<< "$OPTARG" ;;
+    *) sed -n '2,17p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -54,7 +57,7 @@ cleanup() {
 trap cleanup EXIT
 
 tmux -u -L "$socket" -f /dev/null new-session -d -s check -x "${size%x*}" -y "${size#*x}" -c "$dir" \
-  -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "$(printf '%q' "$exe"); echo \"status=\$?\"; sleep 600"
+  -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "$(printf '%q ' "$exe" ${args[@]+"${args[@]}"}); echo \"status=\$?\"; sleep 600"
 sleep 0.5
 for key in "$@"; do
   if tmux -L "$socket" send-keys -t check "$key" 2>/dev/null; then :; else

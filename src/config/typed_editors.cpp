@@ -1,6 +1,8 @@
 // The typed-value editors: hand size, display time and the two file names.
 #include <charconv>
 #include <cstring>
+#include <locale>
+#include <sstream>
 #include <string>
 
 #include "config/popup_frame.h"
@@ -63,11 +65,18 @@ void writeAt(int x, int y, const char* text) {
 }
 
 // The longest leading decimal number of the text; 0 when it has none ("", ".").
-// from_chars reads the same way whatever the C locale says the decimal point is.
+// Both ways read the same whatever the C locale says the decimal point is; the
+// standard library of the web build has no from_chars for floating point.
 double leadingNumber(const std::string& text) {
     double value = 0.0;
+#if defined(__cpp_lib_to_chars)
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{})
         return 0.0;
+#else
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    if (!(in >> value)) return 0.0;
+#endif
     return value;
 }
 

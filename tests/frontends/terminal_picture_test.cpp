@@ -116,40 +116,90 @@ int sextantBits(char32_t ch) {
     return bits;
 }
 
-TEST(GraphicsCells, SymbolsReproduceEveryDotOfTheReducedPicture) {
-    // One pixel a dot, two colours a cell, in a pattern that visits many of the 64 shapes.
-    const int columns = 16, rows = 4;
-    platform::GraphicsScreen s = blankScreen(columns * 2, rows * 3);
-    std::uint32_t seed = 12345;
-    for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x) {
-            seed = seed * 1103515245u + 12345u;
-            const int cell = (y / 3) * columns + x / 2;
-            if ((seed >> 16) & 1) setPixel(s, x, y, static_cast<std::uint8_t>(1 + cell % 15));
-        }
-    s.palette[0] = platform::standardColor(1);   // a blue background, as after setbkcolor(1)
+// The eight dots of a braille character (bit 0 top left, 1 top right ... 7 bottom
+// right), from the Unicode numbering: dots 1 2 3 7 down the left, 4 5 6 8 down the right.
+int brailleBits(char32_t ch) {
+    if (ch == U' ') return 0;
+    if (ch < 0x2800 || ch > 0x28FF) return -1;
+    const unsigned code = static_cast<unsigned>(ch - 0x2800);
+    constexpr int kBitOfDot[8] = {0, 2, 4, 1, 3, 5, 6, 7};
+    int bits = 0;
+    for (int dot = 0; dot < 8; ++dot)
+        if (code >> dot & 1) bits |= 1 << kBitOfDot[dot];
+    return bits;
+}
 
-    GraphicsCells converter;
-    const std::vector<SymbolCell>& cells = converter.render(s, columns, rows, true);
-    ASSERT_EQ(cells.size(), static_cast<std::size_t>(columns * rows));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const SymbolCell& cell = cells[r * columns + c];
-            const int bits = sextantBits(cell.ch);
-            ASSERT_GE(bits, 0) << "cell " << c << "," << r << " U+" << std::hex << static_cast<int>(cell.ch);
-            for (int dot = 0; dot < 6; ++dot) {
-                const std::uint8_t pixel = s.pixel(c * 2 + dot % 2, r * 3 + dot / 2);
-                const int shown = (bits >> dot & 1) ? cell.fg : cell.bg;
-                EXPECT_EQ(shown, pixel == 0 ? 1 : pixel) << "cell " << c << "," << r << " dot " << dot;
+// Quadrants and half blocks by the corners they fill (bit 0 top left, 1 top right,
+// 2 bottom left, 3 bottom right; half blocks 0 top, 1 bottom).
+int blockBits(SymbolSet set, char32_t ch) {
+    const std::pair<char32_t, int> quadrants[] = {
+        {U' ', 0},       {U'\u2598', 1},  {U'\u259D', 2},  {U'\u2580', 3},  {U'\u2596', 4},  {U'\u258C', 5},
+        {U'\u259E', 6},  {U'\u259B', 7},  {U'\u2597', 8},  {U'\u259A', 9},  {U'\u2590', 10}, {U'\u259C', 11},
+        {U'\u2584', 12}, {U'\u2599', 13}, {U'\u259F', 14}, {U'\u2588', 15}};
+    const std::pair<char32_t, int> halves[] = {{U' ', 0}, {U'\u2580', 1}, {U'\u2584', 2}, {U'\u2588', 3}};
+    if (set == SymbolSet::Quadrants) {
+        for (const auto& [c, bits] : quadrants)
+            if (c == ch) return bits;
+    } else {
+        for (const auto& [c, bits] : halves)
+            if (c == ch) return bits;
+    }
+    return -1;
+}
+
+TEST(GraphicsCells, SymbolsReproduceEveryDotOfTheReducedPicture) {
+    for (const SymbolSet set : {SymbolSet::Sextants, SymbolSet::Braille, SymbolSet::Quadrants, SymbolSet::HalfBlocks}) {
+        SCOPED_TRACE(static_cast<int>(set));
+        const DotGrid grid = dotGridOf(set);
+        // One pixel a dot, one colour a cell, in a pattern that visits many of the shapes.
+        const int columns = 16, rows = 4;
+        platform::GraphicsScreen s = blankScreen(columns * grid.across, rows * grid.down);
+        std::uint32_t seed = 12345;
+        for (int y = 0; y < s.height; ++y)
+            for (int x = 0; x < s.width; ++x) {
+                seed = seed * 1103515245u + 12345u;
+                const int cell = (y / grid.down) * columns + x / grid.across;
+                if ((seed >> 16) & 1) setPixel(s, x, y, static_cast<std::uint8_t>(1 + cell % 15));
             }
-        }
+        s.palette[0] = platform::standardColor(1);   // a blue background, as after setbkcolor(1)
+
+        GraphicsCells converter;
+        const std::vector<SymbolCell>& cells = converter.render(s, columns, rows, set);
+        ASSERT_EQ(cells.size(), static_cast<std::size_t>(columns * rows));
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const SymbolCell& cell = cells[r * columns + c];
+                const int bits = set == SymbolSet::Sextants ? sextantBits(cell.ch)
+                                 : set == SymbolSet::Braille ? brailleBits(cell.ch)
+                                                             : blockBits(set, cell.ch);
+                ASSERT_GE(bits, 0) << "cell " << c << "," << r << " U+" << std::hex << static_cast<int>(cell.ch);
+                for (int dot = 0; dot < grid.across * grid.down; ++dot) {
+                    const std::uint8_t pixel = s.pixel(c * grid.across + dot % grid.across, r * grid.down + dot / grid.across);
+                    const int shown = (bits >> dot & 1) ? cell.fg : cell.bg;
+                    EXPECT_EQ(shown, pixel == 0 ? 1 : pixel) << "cell " << c << "," << r << " dot " << dot;
+                }
+            }
+    }
+}
+
+TEST(GraphicsCells, TwoColoursInACellOfBlocksBothShow) {
+    platform::GraphicsScreen s = blankScreen(2, 2);
+    setPixel(s, 0, 0, 14);
+    setPixel(s, 1, 0, 14);
+    setPixel(s, 0, 1, 14);
+    setPixel(s, 1, 1, 4);   // no background in the cell: the second colour goes behind
+    GraphicsCells converter;
+    const SymbolCell cell = converter.render(s, 1, 1, SymbolSet::Quadrants).front();
+    EXPECT_EQ(cell.ch, U'\u259B');
+    EXPECT_EQ(cell.fg, 14);
+    EXPECT_EQ(cell.bg, 4);
 }
 
 TEST(GraphicsCells, ThinLineOfAVgaScreenShowsInTheSmallestTerminal) {
     platform::GraphicsScreen s = blankScreen(640, 480);
     for (int x = 0; x < 640; ++x) setPixel(s, x, 300, 14);
     GraphicsCells converter;
-    const std::vector<SymbolCell>& cells = converter.render(s, 67, 25, true);
+    const std::vector<SymbolCell>& cells = converter.render(s, 67, 25, SymbolSet::Sextants);
     const int lineRow = 300 * 25 / 480;
     for (int r = 0; r < 25; ++r)
         for (int c = 0; c < 67; ++c) {
@@ -172,7 +222,7 @@ TEST(GraphicsCells, AsciiLookAlikesWhereTheLocaleIsNotUtf8) {
         setPixel(s, 639, y, 15);
     }
     GraphicsCells converter;
-    const std::vector<SymbolCell>& cells = converter.render(s, 80, 30, false);
+    const std::vector<SymbolCell>& cells = converter.render(s, 80, 30, SymbolSet::Ascii);
     auto at = [&](int c, int r) { return cells[r * 80 + c]; };
     for (int c = 1; c < 79; ++c) {
         EXPECT_EQ(at(c, 0).ch, U'-') << c;

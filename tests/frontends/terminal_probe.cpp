@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     }
     std::setlocale(LC_ALL, "");
     const std::string what = argv[1];
-    return terminal::runInTerminal([&](platform::Host& host) {
+    return terminal::runInTerminal(terminal::Options{}, [&](platform::Host& host) {
         platform::setHost(&host);
         platform::resetPlatform();
         try {

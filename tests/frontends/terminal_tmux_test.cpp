@@ -1,6 +1,7 @@
 // palmora and a probe program run in a real terminal: a private tmux server, keys
 // sent with send-keys, the screen read back with capture-pane.
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -167,6 +168,7 @@ void finish(const Terminal& t) {
 }
 
 const std::string kPalmora = PALMORA_TERMINAL_EXE;
+const std::string kHeadless = PALMORA_HEADLESS_EXE;
 const std::string kProbe = TERMINAL_PROBE_EXE;
 const std::string kTitle = "****  P A L M O R A  ****";
 
@@ -246,6 +248,7 @@ TEST(TerminalFrontend, RefusesClearlyWithoutAUsableTerminal) {
     const Case cases[] = {
         {"TERM=no-such-terminal " + kPalmora, "palmora: the terminal type \"no-such-terminal\" is unknown here"},
         {kPalmora + " < /dev/null", "palmora: standard input and output must be a terminal"},
+        {"TERM=dumb " + kPalmora, "palmora: a terminal of type \"dumb\" cannot place the cursor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -280,6 +283,87 @@ TEST(TerminalFrontend, SmallTerminalShowsNoticeAndFollowsResizes) {
     t.type("e");
     EXPECT_TRUE(t.waitFor("status=0"));
     EXPECT_TRUE(t.waitFor("modes-restored"));
+}
+
+TEST(TerminalFrontend, NoticeOfASmallTerminalSaysHowToQuit) {
+    for (const char* key : {"q", "Escape"}) {
+        SCOPED_TRACE(key);
+        Terminal t(80, 24);
+        start(t, kPalmora);
+        ASSERT_TRUE(t.waitFor("this one is 80 x 24"));
+        EXPECT_TRUE(t.waitFor("press Esc or q to quit (Ctrl+C quits at any time)"));
+        t.keys(key);
+        finish(t);
+        EXPECT_TRUE(t.waitFor("status=0"));
+        EXPECT_TRUE(t.waitFor("modes-restored"));
+    }
+}
+
+// Voluntary and involuntary context switches of a process so far.
+long contextSwitches(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    long total = 0;
+    for (std::string l; std::getline(status, l);)
+        if (l.find("ctxt_switches:") != std::string::npos) total += std::stol(l.substr(l.find(':') + 1));
+    return total;
+}
+
+TEST(TerminalFrontend, IdleProgramNeverWakes) {
+    Terminal t(100, 30);
+    start(t, kPalmora);
+    startToMenu(t);
+    const pid_t pid = t.foregroundChild();
+    ASSERT_GT(pid, 0);
+    std::this_thread::sleep_for(300ms);   // the menu drawn and sent
+    const long before = contextSwitches(pid);
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(contextSwitches(pid), before) << "the waiting program woke up";
+    // A resize still wakes it at once.
+    t.resize(79, 30);
+    EXPECT_TRUE(t.waitFor("this one is 79 x 30"));
+    t.resize(100, 30);
+    ASSERT_TRUE(t.waitFor(kTitle));
+    t.type("e");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+TEST(TerminalFrontend, CtrlLRedrawsTheWholeTerminal) {
+    Terminal t(100, 30);
+    start(t, kPalmora);
+    startToMenu(t);
+    // Something else writes into the terminal: in the margin and over the menu.
+    const std::string tty = t.tmux("display-message -p -t t '#{pane_tty}'");
+    std::ofstream(tty.substr(0, tty.find('\n'))) << "\x1b[1;1HSTRAY-MARGIN\x1b[10;40HSTRAY-MIDDLE" << std::flush;
+    ASSERT_TRUE(t.waitFor("STRAY-MIDDLE"));
+    t.keys("C-l");
+    EXPECT_TRUE(t.waitGone("STRAY-MIDDLE"));
+    EXPECT_TRUE(t.waitGone("STRAY-MARGIN"));
+    EXPECT_NE(t.screen().find(kTitle), std::string::npos);
+    t.type("e");   // Ctrl+L did not reach the program: the menu still takes its keys
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+TEST(TerminalFrontend, HelpVersionAndUnknownOptionsAnswerWithoutATerminal) {
+    struct Case {
+        std::string args;
+        const char* output;
+        int status;
+    };
+    const Case cases[] = {
+        {"--help", "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols]", 0},
+        {"3 --version", "palmora 2.", 0},
+        {"--colour", "palmora: unknown option \"--colour\"\nusage: palmora", 2},
+        {"--graphics=ascii", "palmora: unknown graphics \"ascii\"\nusage: palmora", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        // Standard input is not a terminal: they answer before the terminal is needed.
+        const std::string out = capture(kPalmora + " " + c.args + " 2>&1 </dev/null; echo \"status=$?\"");
+        EXPECT_EQ(out.find(c.output), 0u) << out;
+        EXPECT_NE(out.find("status=" + std::to_string(c.status)), std::string::npos) << out;
+    }
 }
 
 TEST(TerminalFrontend, SignalsEndTheProgramAndRestoreTheTerminal) {
@@ -433,6 +517,86 @@ TEST(TerminalFrontend, GraphicsPictureFillsFourToThreeWithThinLinesVisible) {
     }
     ASSERT_TRUE(t.waitFor("back in text"));
     t.keys("Space");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+// The box of lit (not black) pixels of a PNG: left, top, right, bottom inclusive, and
+// the picture's width and height; all -1 when it cannot be read or nothing is lit.
+std::array<int, 6> litBox(const std::string& file) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::array<int, 6> box{-1, -1, -1, -1, -1, -1};
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return box;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return box;
+    const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    box = {w, h, -1, -1, w, h};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const png_byte* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
+            if (p[0] == 0 && p[1] == 0 && p[2] == 0) continue;
+            box[0] = std::min(box[0], x);
+            box[1] = std::min(box[1], y);
+            box[2] = std::max(box[2], x);
+            box[3] = std::max(box[3], y);
+        }
+    return box;
+}
+
+TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
+    // The same keys in the headless runner give the picture the terminal must show.
+    test_support::TempDir headless;
+    std::ofstream(headless.path() / "keys") << "Space Space l a\n";
+    capture("cd " + shellQuote(headless.path().string()) + " && " + kHeadless + " --keys keys --dump dump");
+    std::string png;
+    for (const auto& entry : fs::directory_iterator(headless.path() / "dump"))
+        if (entry.path().extension() == ".png" && entry.path().string() > png) png = entry.path().string();
+    const std::array<int, 6> box = litBox(png);
+    ASSERT_GE(box[2], 0) << "no lit pixel in " << png;
+
+    Terminal t(100, 30);
+    start(t, kPalmora);
+    startToMenu(t);
+    t.type("l");
+    ASSERT_TRUE(t.waitGone(kTitle));
+    t.type("a");
+    // 100 x 30 cells show the picture in 80 x 30 cells from column 10, as braille:
+    // 2 x 4 dots a cell, each dot lit where a pixel under it is.
+    const int width = box[4], height = box[5];
+    const int left = 10 + box[0] * 160 / width / 2, right = 10 + box[2] * 160 / width / 2;
+    const int top = box[1] * 120 / height / 4, bottom = box[3] * 120 / height / 4;
+    std::vector<std::string> l;
+    ASSERT_TRUE(t.waitUntil(
+        [&](const std::string&) {
+            l = t.lines();
+            return l.size() > static_cast<std::size_t>(bottom) && l[top].find_first_not_of(' ') != std::string::npos &&
+                   l[bottom].find_first_not_of(' ') != std::string::npos;
+        },
+        "the sign"));
+    int foundLeft = 1000, foundTop = 1000, foundRight = -1, foundBottom = -1;
+    for (int row = 0; row < static_cast<int>(l.size()); ++row) {
+        const std::vector<std::string> cells = cellsOf(l[row]);
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            if (cells[column] == " ") continue;
+            // U+2801 to U+28FF: E2 A0 81 to E2 A3 BF.
+            EXPECT_TRUE(cells[column].size() == 3 && cells[column][0] == '\xE2' &&
+                        (cells[column][1] & 0xFC) == ('\xA0' & 0xFC))
+                << "not braille at " << column << "," << row << ": " << cells[column];
+            foundLeft = std::min(foundLeft, column);
+            foundTop = std::min(foundTop, row);
+            foundRight = std::max(foundRight, column);
+            foundBottom = std::max(foundBottom, row);
+        }
+    }
+    EXPECT_EQ(foundLeft, left);
+    EXPECT_EQ(foundRight, right);
+    EXPECT_EQ(foundTop, top);
+    EXPECT_EQ(foundBottom, bottom);
+    t.keys("Escape");
+    ASSERT_TRUE(t.waitFor(kTitle));
+    t.type("e");
     finish(t);
     EXPECT_TRUE(t.waitFor("status=0"));
 }

@@ -12,8 +12,10 @@ namespace terminal {
 
 namespace {
 
+constexpr KeyEvent kIgnored{KeyEvent::Kind::Ignored, 0};
+
 KeyEvent keyEvent(std::optional<platform::PcKey> key) {
-    if (!key) return {};
+    if (!key) return kIgnored;
     return {KeyEvent::Kind::Key, key->word()};
 }
 
@@ -39,17 +41,18 @@ KeyEvent fromFunctionKey(wint_t code) {
     }
     for (int n = 1; n <= 10; ++n)
         if (code == static_cast<wint_t>(KEY_F(n))) return named(("F" + std::to_string(n)).c_str());
-    return {};
+    return kIgnored;
 }
 
 KeyEvent fromCharacter(wint_t ch) {
+    if (ch == 12) return {KeyEvent::Kind::Redraw, 0};   // Ctrl+L
     if (ch == 127) return named("Backspace");
     if (ch == 0) return named("Ctrl+2");
     if (ch < 128) return keyEvent(platform::keyForCharacter(static_cast<unsigned char>(ch)));
     for (int c = 128; c < 256; ++c)
         if (platform::cp437ToUnicode(static_cast<std::uint8_t>(c)) == static_cast<char32_t>(ch))
             return keyEvent(platform::PcKey{0, static_cast<std::uint8_t>(c)});
-    return {};
+    return kIgnored;
 }
 
 // Reads the rest of an escape sequence that ncurses did not know: the parameters of
@@ -67,6 +70,19 @@ void skipSequence(wint_t introducer) {
     }
 }
 
+// Reads the rest of a control string (a terminal's late answer to a query) up to its
+// end, ESC \ or BEL.
+void skipString() {
+    wint_t ch = 0;
+    timeout(0);
+    bool escape = false;
+    for (int i = 0; i < 4096; ++i) {
+        if (wget_wch(stdscr, &ch) == ERR) return;
+        if (ch == 7 || (escape && ch == '\\')) return;
+        escape = ch == 27;
+    }
+}
+
 // An Esc was read: alone it is Esc; followed at once by a letter or digit it was Alt.
 KeyEvent afterEscape() {
     wint_t next = 0;
@@ -80,19 +96,23 @@ KeyEvent afterEscape() {
     }
     if (next == '[' || next == 'O') {
         skipSequence(next);
-        return {};
+        return kIgnored;
+    }
+    if (next == '_' || next == ']') {
+        skipString();
+        return kIgnored;
     }
     if (next == 27) {
         unget_wch(next);
         return named("Esc");
     }
-    return {};   // Alt with some other character: no PC key the program knows
+    return kIgnored;   // Alt with some other character: no PC key the program knows
 }
 
 }  // namespace
 
-KeyEvent readKeyEvent(int timeoutMs) {
-    timeout(timeoutMs);
+KeyEvent readKeyEvent() {
+    timeout(0);
     wint_t ch = 0;
     const int kind = wget_wch(stdscr, &ch);
     if (kind == ERR) return {};

@@ -5,7 +5,8 @@
 // the key); a character of code page 437 beyond ASCII comes with scan code 0, as
 // typed on the PC's numeric pad. A lone Esc is answered at once. Escape sequences
 // the terminal sends for keys the PC does not have are read whole and dropped.
-// Ctrl+C, Ctrl+Z and Ctrl+\ stay the terminal's signals (see terminal_session.h).
+// Ctrl+C, Ctrl+Z and Ctrl+\ stay the terminal's signals (see terminal_session.h);
+// Ctrl+L is the frontend's own: redraw the whole terminal.
 #include <optional>
 
 #include "platform/host.h"
@@ -13,12 +14,13 @@
 namespace terminal {
 
 struct KeyEvent {
-    enum class Kind { Nothing, Key, Resize } kind = Kind::Nothing;
+    // Nothing: no input waiting. Ignored: input without a PC key.
+    enum class Kind { Nothing, Ignored, Key, Resize, Redraw } kind = Kind::Nothing;
     platform::BiosKey key = 0;
 };
 
-// Waits up to timeoutMs (0: only what has already arrived) for one input and decodes
-// it. Nothing: no input, or input without a PC key. Needs the terminal session.
-KeyEvent readKeyEvent(int timeoutMs);
+// Decodes one input among those already arrived, without waiting (beyond the moment
+// the rest of an escape sequence takes). Needs the terminal session.
+KeyEvent readKeyEvent();
 
 }  // namespace terminal

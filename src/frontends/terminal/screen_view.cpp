@@ -22,15 +22,27 @@ int cursorVisibility(std::uint16_t shape) {
 void ScreenView::invalidate() {
     showing_ = Showing::Nothing;
     clearok(curscr, TRUE);
+    if (pixels_) pixels_->remove();
 }
 
-void ScreenView::show(const platform::PcModel& model) {
+void ScreenView::send() {
+    doupdate();
+    if (pictureDue_) pixels_->send();
+    pictureDue_ = false;
+}
+
+void ScreenView::prepare(const platform::PcModel& model) {
     int rows = 0, columns = 0;
     getmaxyx(stdscr, rows, columns);
     const Showing want = !largeEnough(columns, rows) ? Showing::Notice
                          : model.graphics.active     ? Showing::Graphics
                                                      : Showing::Text;
     if (want != showing_ || columns != columns_ || rows != rows_) {
+        if (pixels_ && showing_ == Showing::Graphics) {
+            // ncurses does not know the picture's pixels: they go with a whole clear.
+            clearok(curscr, TRUE);
+            pixels_->remove();
+        }
         erase();
         showing_ = want;
         columns_ = columns;
@@ -38,10 +50,10 @@ void ScreenView::show(const platform::PcModel& model) {
     }
     switch (want) {
     case Showing::Text: showText(model.text, columns, rows); break;
-    case Showing::Graphics: showGraphics(model.graphics, columns, rows); break;
+    case Showing::Graphics: showGraphics(model, columns, rows); break;
     default: showNotice(columns, rows); break;
     }
-    refresh();
+    wnoutrefresh(stdscr);
 }
 
 void ScreenView::setCursor(int visibility) {
@@ -67,9 +79,16 @@ void ScreenView::showText(const platform::TextScreen& text, int columns, int row
     setCursor(visibility);
 }
 
-void ScreenView::showGraphics(const platform::GraphicsScreen& graphics, int columns, int rows) {
+void ScreenView::showGraphics(const platform::PcModel& model, int columns, int rows) {
+    setCursor(0);
+    if (pixels_) {
+        pixels_->prepare(model, columns, rows);
+        pictureDue_ = true;
+        return;
+    }
+    const platform::GraphicsScreen& graphics = model.graphics;
     const CellRect at = fitPicture(columns, rows);
-    const std::vector<SymbolCell>& cells = graphics_.render(graphics, at.columns, at.rows, painter_.unicode());
+    const std::vector<SymbolCell>& cells = graphics_.render(graphics, at.columns, at.rows, painter_.unicode() ? symbols_ : SymbolSet::Ascii);
     for (int r = 0; r < at.rows; ++r)
         for (int c = 0; c < at.columns; ++c) {
             const SymbolCell& cell = cells[static_cast<std::size_t>(r) * at.columns + c];
@@ -111,7 +130,8 @@ void ScreenView::showNotice(int columns, int rows) {
     if (columns <= 0 || rows <= 0) return;
     const std::string text = "Palmora needs a terminal of at least " + std::to_string(kMinColumns) + " x " +
                              std::to_string(kMinRows) + " characters; this one is " + std::to_string(columns) +
-                             " x " + std::to_string(rows) + ". Please make it larger.";
+                             " x " + std::to_string(rows) +
+                             ". Please make it larger, or press Esc or q to quit (Ctrl+C quits at any time).";
     const std::vector<std::string> lines = wrap(text, columns);
     const int top = std::max(0, (rows - static_cast<int>(lines.size())) / 2);
     for (int i = 0; i < static_cast<int>(lines.size()) && top + i < rows; ++i) {

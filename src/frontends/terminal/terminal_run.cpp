@@ -1,19 +1,30 @@
 #include "frontends/terminal/terminal_run.h"
 
+#include <curses.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "frontends/terminal/cell_painter.h"
+#include "frontends/terminal/pixel_picture.h"
 #include "frontends/terminal/terminal_host.h"
+#include "frontends/terminal/terminal_query.h"
 #include "frontends/terminal/terminal_session.h"
+#include "frontends/terminal/terminal_traits.h"
 #include "platform/cp437.h"
 #include "platform/screen_model.h"
 
 namespace terminal {
 
 namespace {
+
+// How long the terminal's answers to the start-up questions are waited for.
+constexpr int kAnswerTimeoutMs = 150;
 
 void printTextScreen(bool unicode) {
     const platform::TextScreen& text = platform::pc().text;
@@ -36,14 +47,25 @@ void printTextScreen(bool unicode) {
 
 }  // namespace
 
-int runInTerminal(const std::function<int(platform::Host&)>& program) {
+int runInTerminal(const Options& options, const std::function<int(platform::Host&)>& program) {
     int code = 1;
     bool unicode = false;
     try {
         TerminalSession session;
         unicode = session.unicode();
-        TerminalHost host(session);
+        const TerminalTraits traits = traitsFromEnvironment(environ);
+        QueryAnswers answers;
+        if (options.graphics != GraphicsChoice::Symbols) answers = askTerminal(kAnswerTimeoutMs);
+        std::unique_ptr<PixelPicture> pixels;
+        if (const std::optional<PixelMode> mode = choosePixelMode(options.graphics, answers, traits)) {
+            int rows = 0, columns = 0;
+            getmaxyx(stdscr, rows, columns);
+            pixels = std::make_unique<PixelPicture>(
+                *mode, cellSizeOf(answers.areaWidth, answers.areaHeight, columns, rows, CellSize{}));
+        }
+        TerminalHost host(session, options.symbols.value_or(chooseSymbols(traits)), pixels.get());
         code = program(host);
+        if (pixels) pixels->remove();
         session.close();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "palmora: %s\n", e.what());

@@ -9,10 +9,16 @@
 // (its reason for ending) stays readable. The locale must be set before.
 #include <functional>
 
+#include "frontends/terminal/command_line.h"
 #include "platform/host.h"
 
 namespace terminal {
 
-int runInTerminal(const std::function<int(platform::Host&)>& program);
+struct Options {
+    GraphicsChoice graphics = GraphicsChoice::Auto;
+    std::optional<SymbolSet> symbols;   // none: chosen for the terminal
+};
+
+int runInTerminal(const Options& options, const std::function<int(platform::Host&)>& program);
 
 }  // namespace terminal

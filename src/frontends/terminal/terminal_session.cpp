@@ -1,10 +1,14 @@
 #include "frontends/terminal/terminal_session.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
+#include <sys/prctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <csignal>
 #include <cstdlib>
@@ -16,11 +20,16 @@ namespace terminal {
 
 namespace {
 
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGCONT};
 
 // Shared with the signal handlers, so plain fixed storage only.
 volatile std::sig_atomic_t gPendingSignal = 0;
 volatile std::sig_atomic_t gTerminalTaken = 0;
+volatile std::sig_atomic_t gResized = 0;
+volatile std::sig_atomic_t gContinued = 0;
+// The self-pipe: a handler writes a byte, so a wait on the read end wakes.
+int gWakePipe[2] = {-1, -1};
 struct termios gSavedModes;
 bool gHaveSavedModes = false;
 char gResetSequence[512];
@@ -39,8 +48,29 @@ void restoreTerminalNow() {
     if (gHaveSavedModes) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedModes);
 }
 
+void wake() {
+    if (gWakePipe[1] < 0) return;
+    const int saved = errno;
+    const char byte = 1;
+    ssize_t ignored = write(gWakePipe[1], &byte, 1);   // a full pipe already wakes the reader
+    (void)ignored;
+    errno = saved;
+}
+
+bool isEnding(int sig) {
+    for (int s : kEndingSignals)
+        if (s == sig) return true;
+    return false;
+}
+
 extern "C" void onSignal(int sig) {
+    if (sig == SIGWINCH || sig == SIGCONT) {
+        (sig == SIGWINCH ? gResized : gContinued) = 1;
+        wake();
+        return;
+    }
     if (gPendingSignal == 0) {
+        wake();
         gPendingSignal = sig;
         return;
     }
@@ -72,7 +102,8 @@ void installHandlers() {
     for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
         sigaction(kHandledSignals[i], nullptr, &gPreviousActions[i]);
         // A signal ignored by whoever started us (nohup) stays ignored.
-        if (gPreviousActions[i].sa_handler != SIG_IGN) sigaction(kHandledSignals[i], &action, nullptr);
+        if (gPreviousActions[i].sa_handler != SIG_IGN || !isEnding(kHandledSignals[i]))
+            sigaction(kHandledSignals[i], &action, nullptr);
     }
     gPreviousTerminate = std::set_terminate(onTerminate);
 }
@@ -83,9 +114,42 @@ void removeHandlers() {
     std::set_terminate(gPreviousTerminate);
 }
 
+void openWakePipe() {
+    if (gWakePipe[0] >= 0) return;
+    if (pipe2(gWakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        throw std::runtime_error(std::string("cannot make a pipe: ") + std::strerror(errno));
+}
+
+void closeWakePipe() {
+    for (int& fd : gWakePipe) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+// Whether the terminal of this type can be driven: it must place the cursor.
+bool placesCursor() {
+    const char* cup = tigetstr(const_cast<char*>("cup"));
+    return cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+}
+
 }  // namespace
 
 int pendingSignal() { return gPendingSignal; }
+
+int wakeDescriptor() { return gWakePipe[0]; }
+
+Wakeups takeWakeups() {
+    char buffer[64];
+    while (gWakePipe[0] >= 0 && read(gWakePipe[0], buffer, sizeof buffer) > 0) {
+    }
+    Wakeups w;
+    w.resized = gResized != 0;
+    w.continued = gContinued != 0;
+    gResized = 0;
+    gContinued = 0;
+    return w;
+}
 
 TerminalSession::TerminalSession() {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
@@ -93,25 +157,27 @@ TerminalSession::TerminalSession() {
             "standard input and output must be a terminal (palmora-headless runs the program from a key script)");
     gHaveSavedModes = tcgetattr(STDIN_FILENO, &gSavedModes) == 0;
 
-    // Before ncurses starts, so that it keeps these handlers instead of installing its own.
-    installHandlers();
-
     const char* type = std::getenv("TERM");
-    if (type == nullptr || *type == '\0') {
-        removeHandlers();
-        throw std::runtime_error("the terminal type is not set (TERM is empty)");
-    }
+    if (type == nullptr || *type == '\0') throw std::runtime_error("the terminal type is not set (TERM is empty)");
     // Checked first: newterm prints its own complaint and may exit on an unknown type.
     int status = 0;
-    if (setupterm(type, STDOUT_FILENO, &status) != OK) {
-        removeHandlers();
+    if (setupterm(type, STDOUT_FILENO, &status) != OK)
         throw std::runtime_error(std::string("the terminal type \"") + type + "\" is unknown here");
-    }
+    const bool usable = placesCursor();
     del_curterm(cur_term);
+    if (!usable)
+        throw std::runtime_error(std::string("a terminal of type \"") + type +
+                                 "\" cannot place the cursor; Palmora needs one that can (such as xterm)");
+
+    // Before ncurses starts, so that it keeps these handlers instead of installing its
+    // own (its resize handler among them: resizes come through the wake pipe).
+    openWakePipe();
+    installHandlers();
 
     SCREEN* screen = newterm(type, stdout, stdin);
     if (screen == nullptr) {
         removeHandlers();
+        closeWakePipe();
         throw std::runtime_error(std::string("cannot drive a terminal of type \"") + type + "\"");
     }
     screen_ = screen;
@@ -137,11 +203,14 @@ TerminalSession::TerminalSession() {
     gResetLength = 0;
     for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) appendCapability(cap);
     gTerminalTaken = 1;
+    // Pauses end within a few microseconds of their deadline rather than the default 50.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 }
 
 TerminalSession::~TerminalSession() {
     close();
     removeHandlers();
+    closeWakePipe();
 }
 
 void TerminalSession::close() {

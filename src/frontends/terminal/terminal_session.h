@@ -9,6 +9,9 @@
 // the executable closes the session and raises the signal again. A second signal that
 // arrives before the first was handled (a program that no longer waits) restores the
 // terminal from the handler itself and ends the process. A std::terminate does too.
+// Every handled signal, resizes (SIGWINCH) and a return from suspension (SIGCONT)
+// included, makes the wake descriptor readable, so a wait on it and the terminal
+// never misses one and never needs to look again on its own.
 #include <stdexcept>
 
 namespace terminal {
@@ -16,7 +19,8 @@ namespace terminal {
 class TerminalSession {
 public:
     // Throws std::runtime_error, with a message for the user, when standard input and
-    // output are not a terminal or the terminal type is unknown.
+    // output are not a terminal, the terminal type is unknown, or the terminal cannot
+    // place the cursor (TERM=dumb).
     TerminalSession();
     ~TerminalSession();
     TerminalSession(const TerminalSession&) = delete;
@@ -35,5 +39,14 @@ private:
 
 // The first signal noted since the process started, 0 when none.
 int pendingSignal();
+
+// Readable while a signal has arrived that takeWakeups has not taken; -1 without a session.
+int wakeDescriptor();
+
+struct Wakeups {
+    bool resized = false;     // the terminal changed size
+    bool continued = false;   // the process was suspended and continued: the screen is lost
+};
+Wakeups takeWakeups();
 
 }  // namespace terminal

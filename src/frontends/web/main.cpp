@@ -1,0 +1,43 @@
+// The web page's program: Palmora on a canvas. The page preloads the shipped files into
+// /palmora, the program's current directory, and keeps /settings in the browser's
+// storage (page_library.js): palmo.cfg is copied from there before the program starts,
+// and the host copies it back when the program changed it.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "frontends/web/page_bridge.h"
+#include "frontends/web/web_host.h"
+#include "platform/screen_model.h"
+#include "shell/program.h"
+
+namespace {
+
+constexpr const char* kProgramDir = "/palmora";
+constexpr const char* kStoredSettings = "/settings/palmo.cfg";
+
+void prepareFiles() {
+    // Emscripten starts with a umask of 0777, which would make the files the program
+    // creates (palmo.cfg) unreadable; a desktop session's usual mask instead.
+    umask(022);
+    std::error_code error;
+    std::filesystem::create_directories(kProgramDir, error);
+    if (chdir(kProgramDir) != 0) std::perror("palmora: cannot enter the program's directory");
+    if (std::filesystem::is_regular_file(kStoredSettings, error))
+        std::filesystem::copy_file(kStoredSettings, "palmo.cfg", std::filesystem::copy_options::overwrite_existing,
+                                   error);
+}
+
+}  // namespace
+
+int main() {
+    prepareFiles();
+    web::WebHost host("palmo.cfg", kStoredSettings);
+    web::setActiveHost(&host);
+    palmora_page_start();
+    const int code = shell::runProgram(host, {});
+    host.ended(platform::pc(), code);
+    return code;
+}

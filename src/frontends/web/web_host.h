@@ -1,0 +1,59 @@
+#pragma once
+// The Host of the web page. The program runs in the browser's own thread: whenever it
+// waits (a key read, kbhit, delay) the host shows the model on the canvas and yields
+// to the browser, which suspends the program (Asyncify) until a key, a timer or
+// nothing more than the browser's other work. Keys come from the page's keydown events
+// (browser_keys.h) through the type-ahead (key_queue.h).
+// Delays are measured on the monotonic clock and end once their time has passed,
+// however late a throttled background tab wakes them. The program's palmo.cfg is kept
+// in the browser's storage: a copy of it lives in the settings directory that the page
+// stores, renewed (and stored) at the next wait after the program changed the file.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "frontends/picture/image.h"
+#include "frontends/web/key_queue.h"
+#include "platform/host.h"
+
+namespace web {
+
+class WebHost final : public platform::Host {
+public:
+    // settingsFile: the program's palmo.cfg; storedFile: its copy in the stored directory.
+    WebHost(std::string settingsFile, std::string storedFile);
+
+    platform::BiosKey waitKey(const platform::PcModel& model) override;
+    std::optional<platform::BiosKey> peekKey(const platform::PcModel& model) override;
+    void pause(const platform::PcModel& model, unsigned ms) override;
+    void bell() override;
+    std::int64_t timeOfDay() override;
+    int detectedAdapter() override { return 9; }
+
+    // A keydown from the page; true when the program takes it (the page then keeps
+    // the browser from acting on it).
+    bool keyDown(std::string_view key, bool ctrl, bool alt, bool shift, bool meta, bool repeat);
+
+    // Shows a fatal exit's message until a key, then the closing screen.
+    void ended(const platform::PcModel& model, int code);
+
+private:
+    void show(const platform::PcModel& model);
+    void storeSettingsIfChanged();
+    double now() const;
+
+    KeyQueue keys_;
+    picture::Image image_;
+    picture::Image shown_;
+    double started_;
+    double lastYield_;
+    std::string settingsFile_;
+    std::string storedFile_;
+    std::optional<std::string> storedSettings_;   // the file's bytes last written to storage
+};
+
+// The host the page's key events go to while the program runs.
+WebHost* activeHost();
+void setActiveHost(WebHost* host);
+
+}  // namespace web
