@@ -15,17 +15,28 @@ namespace window {
 
 namespace {
 
-// SDL for as long as the run lasts.
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// SDL for as long as the run lasts, on a display that shows windows. Without one SDL
+// would pick a driver that draws nowhere (offscreen, dummy) unless asked for by name.
 class SdlVideo {
 public:
     SdlVideo() {
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            std::string why = SDL_GetError();
-            const char* display = std::getenv("DISPLAY");
-            const char* wayland = std::getenv("WAYLAND_DISPLAY");
-            if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0'))
-                why += " (no graphical display: DISPLAY is not set; in a text terminal run palmora instead)";
-            throw WindowError("cannot open a window: " + why);
+        const char* kNoDisplay = "cannot open a window: no graphical display (DISPLAY and WAYLAND_DISPLAY are not "
+                                 "set); in a text terminal, run palmora instead";
+        if (!isSet("SDL_VIDEODRIVER") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) throw WindowError(kNoDisplay);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0)
+            throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+        const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+        if (!isSet("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+            SDL_Quit();
+            std::string shown = isSet("DISPLAY") ? std::string("DISPLAY=") + std::getenv("DISPLAY") : "";
+            if (isSet("WAYLAND_DISPLAY"))
+                shown += (shown.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + std::getenv("WAYLAND_DISPLAY");
+            throw WindowError("cannot open a window: the graphical display (" + shown + ") cannot be reached");
         }
     }
     ~SdlVideo() { SDL_Quit(); }
