@@ -15,8 +15,8 @@ void enterVga(BenchHost& host) {
     platform::resetPlatform();
     fonts::resetFonts();
     auto image = fonts::handSignFontImage();
-    fonts::registerfarbgifont(image.data(), image.size());
-    platform::registerbgidriver(platform::DriverImage::EgaVga);
+    fonts::registerFontImage(image.data(), image.size());
+    platform::registerDriverImage(platform::DriverImage::EgaVga);
     int driver = platform::VGA, mode = 2;
     platform::initgraph(&driver, &mode, "");
 }

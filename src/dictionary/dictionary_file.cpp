@@ -4,6 +4,7 @@
 #include "config/settings.h"
 #include "dictionary/dictionary_table.h"
 #include "platform/console.h"
+#include "platform/data_file.h"
 
 namespace dictionary {
 
@@ -32,11 +33,10 @@ void showOpenFailure(char letter, const char* fileName) {
 // Whole records only, in file order, never more than the table holds; a short or
 // failed read ends the file. Each record goes through a scratch copy so that a
 // partial last record leaves no trace in the table.
-void readRecords(std::FILE* file) {
+void readRecords(platform::DataFile& file) {
     DictionaryState& s = dictionaryState;
     DictionaryEntry record;
-    while (s.dictionaryCount < kDictionaryCapacity &&
-           std::fread(&record, sizeof record, 1, file) == 1) {
+    while (s.dictionaryCount < kDictionaryCapacity && file.read(&record, sizeof record) == sizeof record) {
         s.table[s.dictionaryCount] = record;
         ++s.dictionaryCount;
     }
@@ -54,14 +54,15 @@ void load(char failureLetter) {
     DictionaryState& s = dictionaryState;
     char fileName[kFileNameSize];
     buildFileName(fileName);
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (file == nullptr) {
+    // Found whatever the case of its name on disk; a directory or a FIFO of that name
+    // cannot be opened, as on the PC.
+    platform::DataFile file(fileName);
+    if (!file.isOpen()) {
         s.dictionaryLoaded = 0;
         showOpenFailure(failureLetter, fileName);
         return;
     }
     readRecords(file);
-    std::fclose(file);
     rememberLoadedName();
     s.dictionaryLoaded = 1;
 }

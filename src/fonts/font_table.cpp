@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/data_file.h"
 #include "platform/graphics.h"
 
 namespace fonts {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr std::array<const char*, 10> kBuiltinNames = {"TRIP", "LITT", "SANS", "GOTH", "SCRI",
                                                        "SIMP", "TSCR", "LCOM", "EURO", "BOLD"};
-constexpr long kMaxFontFileSize = 32767;
+constexpr std::size_t kMaxFontFileSize = 32767;
 constexpr int kLargestSize = 10;
 
 // The library's size steps: step 4 is the font's own size and 7 twice it.
@@ -68,24 +69,15 @@ int readFontFile(int number) {
     }
     std::memcpy(fileName + len, ".CHR", 5);
 
-    std::FILE* file = std::fopen(fileName, "rb");
-    if (file == nullptr) return platform::grFontNotFound;
-    std::vector<std::uint8_t> bytes;
-    int error = 0;
-    if (std::fseek(file, 0, SEEK_END) != 0) {
-        error = platform::grIOerror;
-    } else {
-        const long size = std::ftell(file);
-        if (size < 1 || size > kMaxFontFileSize) {
-            error = platform::grInvalidFont;
-        } else {
-            bytes.resize(static_cast<std::size_t>(size));
-            std::rewind(file);
-            if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) error = platform::grIOerror;
-        }
+    // The font is looked for as the PC found it, whatever the case of the file's name.
+    platform::FileContents file = platform::readDataFile(fileName, kMaxFontFileSize);
+    switch (file.status) {
+    case platform::DataFile::Status::Open: break;
+    case platform::DataFile::Status::Unreadable: return platform::grIOerror;
+    default: return platform::grFontNotFound;
     }
-    std::fclose(file);
-    if (error != 0) return error;
+    if (file.bytes.empty() || file.tooLong) return platform::grInvalidFont;
+    std::vector<std::uint8_t> bytes = std::move(file.bytes);
 
     const HeaderCheck check = checkFontImage(bytes);
     if (!check.header) return check.error;
@@ -115,7 +107,7 @@ std::optional<StrokeSection> availableSection(int number) {
 
 void resetFonts() { theState = freshState(); }
 
-int registerfarbgifont(const std::uint8_t* image, std::size_t size) {
+int registerFontImage(const std::uint8_t* image, std::size_t size) {
     if (image == nullptr) size = 0;
     const std::span<const std::uint8_t> bytes(image, size);
     const HeaderCheck check = checkFontImage(bytes);

@@ -17,7 +17,7 @@ inline constexpr int kFontPlaces = 20;
 
 // Checks an image held in memory for the rest of the run and gives it the place of
 // its header name: the place's number, negative on error.
-int registerfarbgifont(const std::uint8_t* image, std::size_t size);
+int registerFontImage(const std::uint8_t* image, std::size_t size);
 // Names a font file to be read at its first selection; changes the caller's string
 // (trailing blanks cut, capitals). The place's number, negative when all are taken.
 int installuserfont(char* name);

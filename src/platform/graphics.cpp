@@ -122,7 +122,7 @@ void detectgraph(int* driver, int* mode) {
     if (mode != nullptr) *mode = bestModeOf(adapter);
 }
 
-int registerbgidriver(DriverImage image) {
+int registerDriverImage(DriverImage image) {
     if (image == DriverImage::Cga) {
         theLibrary.cgaImageRegistered = true;
         return CGA;

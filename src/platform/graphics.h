@@ -30,7 +30,7 @@ enum GraphicsError {
 enum class DriverImage { Cga, EgaVga };
 
 void detectgraph(int* driver, int* mode);
-int registerbgidriver(DriverImage image);   // the driver number, negative on error
+int registerDriverImage(DriverImage image);   // the driver number, negative on error
 void initgraph(int* driver, int* mode, const char* path);
 int graphresult();                          // last error, then resets it to grOk
 void setGraphResult(int code);              // for the font layer's pending errors

@@ -8,6 +8,8 @@
 #include "shell/key_input.h"
 #include "shell/menu_chooser.h"
 #include "shell/shell_state.h"
+#include "signs/letters_mode.h"
+#include "signs/sign_screen.h"
 
 namespace shell {
 
@@ -63,7 +65,9 @@ void dispatch() {
         shell.menuChoice = kExit;
         break;
     case kLetters:
-        // Letters mode is not built yet: straight back to the menu.
+        signs::openSignScreen();
+        signs::runLetters();
+        platform::closegraph();
         break;
     case kWords:
         // Words mode is not built yet: straight back to the menu.

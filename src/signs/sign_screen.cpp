@@ -10,8 +10,6 @@
 namespace signs {
 namespace {
 
-SignsState state;
-
 FontImages builtInImages() { return {fonts::handSignFontImage(), fonts::promptFontImage()}; }
 
 FontImageSource imageSource = builtInImages;
@@ -31,31 +29,28 @@ SignLayout layoutFor(int graphDriver) {
 }
 
 int registerImage(std::span<const std::uint8_t> image) {
-    return fonts::registerfarbgifont(image.data(), image.size());
+    return fonts::registerFontImage(image.data(), image.size());
 }
 
 }  // namespace
 
-SignsState& signsState() { return state; }
-void resetSigns() { state = SignsState{}; }
-
-const SignLayout& signLayout() { return state.layout; }
-std::int16_t handFont() { return state.handFont; }
-std::int16_t promptFont() { return state.promptFont; }
+const SignLayout& signLayout() { return signsState().layout; }
+std::int16_t handFont() { return signsState().handFont; }
+std::int16_t promptFont() { return signsState().promptFont; }
 
 void setFontImageSource(FontImageSource source) { imageSource = source ? source : builtInImages; }
 
 void openSignScreen() {
     config::Settings& settings = config::settings();
-    state.layout = layoutFor(settings.graphDriver);
+    signsState().layout = layoutFor(settings.graphDriver);
 
     const FontImages images = imageSource();
-    state.handFont = static_cast<std::int16_t>(registerImage(images.handSign));
-    if (state.handFont < 0) fail("\n\r\n\rError registering font: MYFONT\n");
-    state.promptFont = static_cast<std::int16_t>(registerImage(images.prompt));
-    if (state.promptFont < 0) fail("\n\r\n\rError registering font: SMALL\n");
+    signsState().handFont = static_cast<std::int16_t>(registerImage(images.handSign));
+    if (signsState().handFont < 0) fail("\n\r\n\rError registering font: MYFONT\n");
+    signsState().promptFont = static_cast<std::int16_t>(registerImage(images.prompt));
+    if (signsState().promptFont < 0) fail("\n\r\n\rError registering font: SMALL\n");
 
-    platform::registerbgidriver(settings.graphDriver == platform::CGA ? platform::DriverImage::Cga
+    platform::registerDriverImage(settings.graphDriver == platform::CGA ? platform::DriverImage::Cga
                                                                        : platform::DriverImage::EgaVga);
     // initgraph works on the settings fields themselves: a detected adapter is written
     // back into the record.
@@ -78,14 +73,14 @@ void openSignScreen() {
 
 void useSignStyle() {
     const int size = config::settings().handSize;
-    fonts::settextstyle(state.handFont, 0, 0);
+    fonts::settextstyle(signsState().handFont, 0, 0);
     fonts::settextjustify(1, 1);
     fonts::setusercharsize(size, 1, size, 1);
 }
 
 void usePromptStyle() {
     fonts::settextjustify(0, 0);
-    fonts::settextstyle(state.promptFont, 0, config::settings().graphDriver == platform::CGA ? 4 : 7);
+    fonts::settextstyle(signsState().promptFont, 0, config::settings().graphDriver == platform::CGA ? 4 : 7);
 }
 
 }  // namespace signs

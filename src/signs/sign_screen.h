@@ -11,25 +11,9 @@
 #include <cstdint>
 #include <span>
 
+#include "signs/signs_state.h"
+
 namespace signs {
-
-// Pixel positions on the sign screen, by adapter.
-struct SignLayout {
-    std::int16_t handX = 0;     // centre of a sign, or of a row of signs
-    std::int16_t handY = 0;
-    std::int16_t promptY = 0;   // origin line of the prompt text
-    std::int16_t echoX = 0;     // where one typed character is written on the prompt line
-};
-
-// Everything the sign screen keeps between calls.
-struct SignsState {
-    SignLayout layout;
-    std::int16_t handFont = 0;      // what registering the hand-sign font returned
-    std::int16_t promptFont = 0;    // and the prompt font
-};
-
-SignsState& signsState();
-void resetSigns();                  // the start-of-run state: all zero
 
 const SignLayout& signLayout();
 std::int16_t handFont();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "config/settings.h"
@@ -71,6 +72,20 @@ TEST_F(DictionaryFile, LoadsWholeRecordsUpToTheTablesCapacity) {
         EXPECT_EQ(out.loadedName, "PAL1");
         EXPECT_EQ(out.run.snapshots.size(), 1u) << "no message, no key";
     }
+}
+
+TEST_F(DictionaryFile, IsFoundWhateverTheCaseOfItsNameButADirectoryIsNoDictionary) {
+    writeFile("pal1.dct", dictionaryFile(2));
+    const Loaded lower = load("PAL1");
+    EXPECT_EQ(lower.count, 2);
+    EXPECT_EQ(lower.loaded, 1);
+
+    std::filesystem::remove("pal1.dct");
+    std::filesystem::create_directory("PAL1.DCT");
+    const Loaded directory = load("PAL1", dictionary::loadDictionary, "x");
+    EXPECT_EQ(directory.loaded, 0);
+    EXPECT_EQ(shelltest::rowText(directory.run.snapshots.at(0), 3, 1, 45),
+              "  A  Can't open dictionary file.  Check name.");
 }
 
 TEST_F(DictionaryFile, RecordsLieInTheTableAsInTheFile) {

@@ -68,7 +68,7 @@ protected:
     }
 
     void openVga() {
-        platform::registerbgidriver(platform::DriverImage::EgaVga);
+        platform::registerDriverImage(platform::DriverImage::EgaVga);
         int driver = platform::VGA, mode = 2;
         platform::initgraph(&driver, &mode, "");
         ASSERT_EQ(platform::graphresult(), platform::grOk);

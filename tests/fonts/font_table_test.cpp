@@ -26,9 +26,9 @@ protected:
 TEST_F(FontTableTest, BuiltInImagesTakeThePlacesOfTheirNamesEveryTime) {
     const auto hand = fonts::handSignFontImage();
     const auto prompt = fonts::promptFontImage();
-    EXPECT_EQ(fonts::registerfarbgifont(hand.data(), hand.size()), 3);
-    EXPECT_EQ(fonts::registerfarbgifont(hand.data(), hand.size()), 3);
-    EXPECT_EQ(fonts::registerfarbgifont(prompt.data(), prompt.size()), 2);
+    EXPECT_EQ(fonts::registerFontImage(hand.data(), hand.size()), 3);
+    EXPECT_EQ(fonts::registerFontImage(hand.data(), hand.size()), 3);
+    EXPECT_EQ(fonts::registerFontImage(prompt.data(), prompt.size()), 2);
     EXPECT_EQ(platform::graphresult(), platform::grOk);
 }
 
@@ -64,7 +64,7 @@ TEST_F(FontTableTest, RegistrationChecksSignatureVersionsAndName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(fonts::registerfarbgifont(c.image.data(), c.image.size()), c.result);
+        EXPECT_EQ(fonts::registerFontImage(c.image.data(), c.image.size()), c.result);
         EXPECT_EQ(platform::graphresult(), c.result > 0 ? platform::grOk : c.result);
     }
 }
@@ -119,9 +119,24 @@ TEST_F(FontTableTest, AFontFileIsReadAtItsFirstSelectionAndAgainInEachSession) {
     EXPECT_FALSE(fallback.empty());
 }
 
+TEST_F(FontTableTest, AFontFileIsFoundWhateverTheCaseOfItsNameAndNeverAFifo) {
+    char name[] = "pals.chr";
+    ASSERT_EQ(fonts::installuserfont(name), 11);
+    writeFile("pals.chr", wordFont("PALS", 2));
+    openVga();
+    EXPECT_EQ(drawW(11), column(102, 90, 100));
+
+    std::filesystem::remove("pals.chr");
+    ASSERT_EQ(mkfifo("PALS.CHR", 0600), 0);
+    platform::closegraph();
+    openVga();
+    EXPECT_EQ(drawW(11), bitmapW());
+    EXPECT_EQ(platform::graphresult(), platform::grFontNotFound);
+}
+
 TEST_F(FontTableTest, AnInstalledBuiltInNameReadsNoFile) {
     const auto hand = fonts::handSignFontImage();
-    ASSERT_EQ(fonts::registerfarbgifont(hand.data(), hand.size()), 3);
+    ASSERT_EQ(fonts::registerFontImage(hand.data(), hand.size()), 3);
     char name[] = "SANS.CHR";
     ASSERT_EQ(fonts::installuserfont(name), 3);
     writeFile("SANS.CHR", wordFont("SANS"));  // would draw W as one stroke if read
@@ -133,7 +148,7 @@ TEST_F(FontTableTest, AnInstalledBuiltInNameReadsNoFile) {
 
 TEST_F(FontTableTest, RefusedFontFilesDrawInTheBitmapFontAndLeaveOtherPlacesAlone) {
     const auto hand = wordFont("SANS", 7);
-    ASSERT_EQ(fonts::registerfarbgifont(hand.data(), hand.size()), 3);
+    ASSERT_EQ(fonts::registerFontImage(hand.data(), hand.size()), 3);
     auto valid = wordFont("PALS");
     std::vector<std::uint8_t> big = valid;
     big.resize(32768, 0);
@@ -157,7 +172,7 @@ TEST_F(FontTableTest, RefusedFontFilesDrawInTheBitmapFontAndLeaveOtherPlacesAlon
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fonts::resetFonts();
-        ASSERT_EQ(fonts::registerfarbgifont(hand.data(), hand.size()), 3);
+        ASSERT_EQ(fonts::registerFontImage(hand.data(), hand.size()), 3);
         char name[] = "PALS";
         ASSERT_EQ(fonts::installuserfont(name), 11);
         writeFile("PALS.CHR", c.file);
@@ -184,7 +199,7 @@ TEST_F(FontTableTest, SelectingAnUnnamedOrUnknownNumberFallsBackToTheBitmapFont)
 
 TEST_F(FontTableTest, ResetForgetsInstalledNamesAndRegisteredImages) {
     const auto hand = wordFont("SANS");
-    ASSERT_EQ(fonts::registerfarbgifont(hand.data(), hand.size()), 3);
+    ASSERT_EQ(fonts::registerFontImage(hand.data(), hand.size()), 3);
     char name[] = "PALS";
     ASSERT_EQ(fonts::installuserfont(name), 11);
     fonts::resetFonts();

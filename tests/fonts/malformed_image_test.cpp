@@ -46,7 +46,7 @@ protected:
     // or nothing when refused.
     std::vector<std::pair<int, int>> drawAB(const std::vector<std::uint8_t>& image, int& number) {
         fonts::resetFonts();
-        number = fonts::registerfarbgifont(image.data(), image.size());
+        number = fonts::registerFontImage(image.data(), image.size());
         if (number < 0) return {};
         return drawAt100(number, 4, "AB");
     }
@@ -166,7 +166,7 @@ end
             break;
         }
         fonts::resetFonts();
-        const int number = fonts::registerfarbgifont(image.data(), image.size());
+        const int number = fonts::registerFontImage(image.data(), image.size());
         ASSERT_TRUE(number == 2 || number == 3 || number < 0) << "round " << round;
         if (number < 0) continue;
         ++accepted;

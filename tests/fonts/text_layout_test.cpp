@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         FontsTest::SetUp();
         image_ = compileFont(kHandMetrics);
-        ASSERT_EQ(fonts::registerfarbgifont(image_.data(), image_.size()), 3);
+        ASSERT_EQ(fonts::registerFontImage(image_.data(), image_.size()), 3);
         openVga();
     }
     void handStyle(int multX, int divX, int multY, int divY, int h = 1, int v = 1) {

@@ -101,7 +101,7 @@ TEST(HeadlessTrace, RecordsEveryEventInOrder) {
         platform::bioskey(0);
         platform::delay(250);
         int driver = platform::VGA, mode = 2;
-        platform::registerbgidriver(platform::DriverImage::EgaVga);
+        platform::registerDriverImage(platform::DriverImage::EgaVga);
         platform::initgraph(&driver, &mode, "");
         platform::bioskey(0);
         platform::closegraph();

@@ -87,7 +87,7 @@ TEST_P(HeadlessSnapshotPng, HoldsColourNumbersAndTheModelsPalette) {
     options.dumpDir = dir.path();
     const auto result = runScripted(options, [&](Host&) {
         int driver = c.driver, mode = c.mode;
-        platform::registerbgidriver(c.image);
+        platform::registerDriverImage(c.image);
         platform::initgraph(&driver, &mode, "");
         platform::setbkcolor(1);                    // what colour 0 shows, not the pixels
         platform::putpixel(0, 0, 1);

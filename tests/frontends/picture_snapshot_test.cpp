@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase{"CgaTwoColours", 640, 200,
                                [] {
                                    int driver = platform::CGA, mode = 4;
-                                   platform::registerbgidriver(platform::DriverImage::Cga);
+                                   platform::registerDriverImage(platform::DriverImage::Cga);
                                    platform::initgraph(&driver, &mode, "");
                                    platform::setbkcolor(4);
                                    platform::line(0, 0, 639, 199);

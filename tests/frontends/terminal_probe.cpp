@@ -36,7 +36,7 @@ void echoKeys() {
 }
 
 void drawPicture(int driver, int mode) {
-    platform::registerbgidriver(driver == platform::CGA ? platform::DriverImage::Cga : platform::DriverImage::EgaVga);
+    platform::registerDriverImage(driver == platform::CGA ? platform::DriverImage::Cga : platform::DriverImage::EgaVga);
     platform::initgraph(&driver, &mode, "");
     if (const int error = platform::graphresult()) {
         platform::cprintf("graphics error %d\r\n", error);

@@ -14,8 +14,8 @@ using platform_test::PlatformTest;
 class GraphicsTest : public PlatformTest {
 protected:
     void registerBoth() {
-        registerbgidriver(DriverImage::Cga);
-        registerbgidriver(DriverImage::EgaVga);
+        registerDriverImage(DriverImage::Cga);
+        registerDriverImage(DriverImage::EgaVga);
     }
     // initgraph with the given driver and mode; returns graphresult.
     int open(int driver, int mode) {
@@ -74,14 +74,14 @@ TEST_F(GraphicsTest, ModeTableByDriverModeAndAdapter) {
 }
 
 TEST_F(GraphicsTest, ADriverWhoseImageWasNotRegisteredIsNotAvailable) {
-    registerbgidriver(DriverImage::Cga);
+    registerDriverImage(DriverImage::Cga);
     EXPECT_EQ(open(VGA, 2), grFileNotFound);
     EXPECT_EQ(d, grFileNotFound);
     EXPECT_EQ(open(CGA, 0), grOk);
 
     resetPlatform();  // forgets what was registered
     EXPECT_EQ(open(CGA, 0), grFileNotFound);
-    EXPECT_EQ(registerbgidriver(DriverImage::EgaVga), EGA);
+    EXPECT_EQ(registerDriverImage(DriverImage::EgaVga), EGA);
     EXPECT_EQ(open(EGA, 1), grOk);
     EXPECT_EQ(open(CGA, 0), grFileNotFound);  // the EGA/VGA image does not serve CGA
 }

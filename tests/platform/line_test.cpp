@@ -35,7 +35,7 @@ class LineTest : public platform_test::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        registerbgidriver(DriverImage::EgaVga);
+        registerDriverImage(DriverImage::EgaVga);
         int d = VGA, m = 1;  // 640 x 350
         initgraph(&d, &m, "");
         ASSERT_EQ(graphresult(), grOk);

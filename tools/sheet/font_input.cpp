@@ -56,7 +56,7 @@ int registerForDrawing(const std::vector<std::uint8_t>& image, std::string& erro
     char name[5] = {};
     std::copy(check.header->name.begin(), check.header->name.end(), name);
     fonts::installuserfont(name);
-    const int number = fonts::registerfarbgifont(image.data(), image.size());
+    const int number = fonts::registerFontImage(image.data(), image.size());
     if (number <= 0) {
         error = "the font table refuses the header name '" + std::string(check.header->name.data(), 4) +
                 "' (a font file's name is in capitals)";
