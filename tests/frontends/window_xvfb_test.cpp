@@ -13,7 +13,9 @@
 #include <thread>
 #include <vector>
 
+#include "config/settings.h"
 #include "frontends/headless/scripted_run.h"
+#include "frontends/headless_test_support.h"
 #include "frontends/picture/picture_fit.h"
 #include "frontends/picture/screen_picture.h"
 #include "frontends/window_x_session.h"
@@ -33,21 +35,40 @@ const std::string kWindowClass = "palmora-window";
 
 // The model the headless runner ends on after the keys, run in a copy of the
 // window's directory as it was before the run.
-platform::PcModel headlessModel(const std::string& keys, const std::function<void()>& prepareDir, int* status = nullptr) {
+platform::PcModel headlessModel(const std::string& keys, const std::function<void()>& prepareDir, int* status = nullptr,
+                                const fs::path& dumpDir = {}) {
     test_support::WorkingDirectory dir;
     prepareDir();
     headless::Options options;
     options.keys = keys;
+    if (!dumpDir.empty()) options.dumpDir = dumpDir;
     const auto result = headless::runScripted(options, [](platform::Host& host) { return shell::runProgram(host, {}); });
     if (status != nullptr) *status = result.status;
     return result.snapshots.back().model;
 }
 
-// The picture of the model as the window shows it in an area of the given size (whole
-// steps only), on black.
-Pixels asShown(const platform::PcModel& model, int width, int height, bool cursorOn) {
+// The newest snapshot PNG of a dump directory, as colours: each index through the
+// file's palette.
+picture::Image lastSnapshotPicture(const fs::path& dumpDir) {
+    fs::path newest;
+    for (const auto& entry : fs::directory_iterator(dumpDir))
+        if (entry.path().extension() == ".png" && entry.path() > newest) newest = entry.path();
     picture::Image image;
-    picture::render(model, image, cursorOn);
+    const auto png = headless_test::readPng(newest);
+    if (!png.ok) return image;
+    image.resize(static_cast<int>(png.width), static_cast<int>(png.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::size_t index = png.pixels[static_cast<std::size_t>(y) * png.width + x];
+            if (index * 3 + 2 >= png.paletteRgb.size()) return {};
+            image.set(x, y, {png.paletteRgb[index * 3], png.paletteRgb[index * 3 + 1], png.paletteRgb[index * 3 + 2]});
+        }
+    return image;
+}
+
+// A picture as the window shows it in an area of the given size (whole steps only), on
+// black.
+Pixels scaledAsShown(const picture::Image& image, int width, int height) {
     const picture::Fit fit = picture::fitPicture(width, height, image.width, image.height);
     Pixels out{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3, 0)};
     if (fit.stepX == 0) return {};
@@ -60,6 +81,12 @@ Pixels asShown(const platform::PcModel& model, int width, int height, bool curso
             o[2] = c.b;
         }
     return out;
+}
+
+Pixels asShown(const platform::PcModel& model, int width, int height, bool cursorOn) {
+    picture::Image image;
+    picture::render(model, image, cursorOn);
+    return scaledAsShown(image, width, height);
 }
 
 std::string firstDifference(const Pixels& got, const Pixels& want) {
@@ -113,20 +140,27 @@ protected:
         ASSERT_EQ(status, 0) << "xdotool could not send the keys";
     }
 
-    // Waits until the window shows the model (the cursor in either blink phase).
-    testing::AssertionResult shows(const platform::PcModel& model) {
+    // Waits until the window shows one of the pictures that want makes for its size.
+    testing::AssertionResult showsOneOf(const std::function<std::vector<Pixels>(int, int)>& want) {
         Pixels got;
-        Pixels want;
+        std::vector<Pixels> wanted;
         const auto until = std::chrono::steady_clock::now() + 10s;
         do {
             got = x_->capture(window_);
-            for (const bool cursorOn : {true, false}) {
-                want = asShown(model, got.width, got.height, cursorOn);
-                if (got == want) return testing::AssertionSuccess();
-            }
+            wanted = want(got.width, got.height);
+            for (const Pixels& w : wanted)
+                if (got == w) return testing::AssertionSuccess();
             std::this_thread::sleep_for(100ms);
         } while (std::chrono::steady_clock::now() < until);
-        return testing::AssertionFailure() << "the window does not show the snapshot: " << firstDifference(got, want);
+        return testing::AssertionFailure() << "the window does not show the snapshot: "
+                                           << firstDifference(got, wanted.empty() ? Pixels{} : wanted.front());
+    }
+
+    // Waits until the window shows the model (the cursor in either blink phase).
+    testing::AssertionResult shows(const platform::PcModel& model) {
+        return showsOneOf([&](int w, int h) {
+            return std::vector<Pixels>{asShown(model, w, h, true), asShown(model, w, h, false)};
+        });
     }
 
     testing::AssertionResult showsAfter(const std::string& headlessKeys, int* status = nullptr) {
@@ -226,6 +260,46 @@ TEST_F(WindowEndToEnd, WithoutOpenGlItDrawsInSoftware) {
     x_->requestClose(window_);
     EXPECT_EQ(process_->wait(10s), std::optional<int>(0));
 }
+
+// palmo.cfg for the adapter's mode and an empty dictionary: the program starts on
+// the main menu.
+std::function<void()> signSetup(int driver, int mode) {
+    return [=] {
+        config::setDefaultSettings();
+        config::settings().graphDriver = static_cast<std::int16_t>(driver);
+        config::settings().graphMode = static_cast<std::int16_t>(mode);
+        config::saveSettings();
+        headless_test::writeFile("PAL1.DCT", "");
+    };
+}
+
+struct SignCase {
+    const char* name;
+    int driver, mode;
+    const char* title;
+};
+
+class WindowSigns : public WindowEndToEnd, public testing::WithParamInterface<SignCase> {};
+
+TEST_P(WindowSigns, ALettersModeSignEqualsTheSnapshotPngScaledAsTheWindowScalesIt) {
+    const SignCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(start(signSetup(c.driver, c.mode)));
+    typeKeys({"l", "g"});
+    test_support::TempDir dump;
+    const platform::PcModel model = headlessModel("l g", prepare_, nullptr, dump.path());
+    ASSERT_TRUE(model.graphics.active);
+    const picture::Image png = lastSnapshotPicture(dump.path());
+    ASSERT_EQ(png.width, model.graphics.width);
+    EXPECT_TRUE(showsOneOf([&](int w, int h) { return std::vector<Pixels>{scaledAsShown(png, w, h)}; }));
+    EXPECT_EQ(x_->title(window_), c.title);
+    typeKeys({"Escape", "e"});
+    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapters, WindowSigns,
+                         testing::Values(SignCase{"Vga", 9, 2, "Palmora \u2014 VGA 640 x 480"},
+                                         SignCase{"Cga", 1, 0, "Palmora \u2014 CGA 320 x 200"}),
+                         [](const testing::TestParamInfo<SignCase>& info) { return std::string(info.param.name); });
 
 TEST(WindowWithoutDisplay, SaysSoAndEndsWithStatusOne) {
     test_support::TempDir dir;
