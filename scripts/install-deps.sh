@@ -6,10 +6,12 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make         # build
   libncurses-dev libchafa-dev libglib2.0-dev    # terminal frontend
+  libsdl2-dev                                   # window frontend
   libpng-dev zlib1g-dev                         # snapshots, font sheets, font conversion
   console-setup-linux                           # the console fonts the bitmap fonts come from
   googletest libgtest-dev libbenchmark-dev      # tests and benchmarks
   tmux python3                                  # terminal tests, font kit
+  xvfb xauth xdotool libx11-dev                 # window tests: an X server of their own
 )
 
 missing=()
