@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "frontends/picture/screen_picture.h"
@@ -61,12 +62,14 @@ void BM_WindowPause(benchmark::State& state) {
         window::WindowHost host(screen);
         const platform::PcModel model = textModel();
         const unsigned ms = static_cast<unsigned>(state.range(0));
+        host.pause(model, 0);   // the first picture shown, outside the measurement
         double worst = 0;
         for (auto _ : state) {
             const auto start = std::chrono::steady_clock::now();
             host.pause(model, ms);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
             worst = std::max(worst, std::abs(took.count() - ms));
+            if (std::getenv("PALMORA_BENCH_VERBOSE") != nullptr) std::fprintf(stderr, "%u ms took %.3f ms\n", ms, took.count());
             state.SetIterationTime(took.count() / 1000);
         }
         state.counters["worst_off_ms"] = worst;
