@@ -180,8 +180,8 @@ void nothing() {}
 
 TEST_F(WindowEndToEnd, MainMenuCellsShowTheirGlyphsInTheirColoursAndExitEndsWithStatusZero) {
     ASSERT_NO_FATAL_FAILURE(start(nothing));
-    EXPECT_EQ(x_->title(window_), "Palmora \u2014 text 80 x 25");
     EXPECT_TRUE(showsAfter(""));   // the first-run notice, its cursor blinking
+    EXPECT_EQ(x_->title(window_), "Palmora \u2014 text 80 x 25");
     typeKeys({"Escape", "Escape"});
     const platform::PcModel menu = headlessModel("Esc Esc", prepare_);
     ASSERT_TRUE(shows(menu));
