@@ -209,7 +209,7 @@ TEST_F(WindowEndToEnd, MainMenuCellsShowTheirGlyphsInTheirColoursAndExitEndsWith
     }
 
     typeKeys({"e"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0));
+    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithStatusZero) {
@@ -231,7 +231,7 @@ TEST_F(WindowEndToEnd, AFailureKeepsItsMessageOnTheTextScreenUntilAKey) {
     EXPECT_TRUE(process_->running());
     EXPECT_NE(x_->title(window_).find("ended"), std::string::npos) << x_->title(window_);
     typeKeys({"space"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(1));
+    EXPECT_EQ(process_->wait(10s), std::optional<int>(1)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, AResizedWindowKeepsItsPictureFittedTinyAndLargeAlike) {
@@ -247,7 +247,7 @@ TEST_F(WindowEndToEnd, AResizedWindowKeepsItsPictureFittedTinyAndLargeAlike) {
     x_->resize(window_, 1600, 1200);   // 2 x 3 steps
     EXPECT_TRUE(shows(menu));
     typeKeys({"e"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0));
+    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, WithoutOpenGlItDrawsInSoftware) {
@@ -257,7 +257,7 @@ TEST_F(WindowEndToEnd, WithoutOpenGlItDrawsInSoftware) {
     EXPECT_TRUE(showsAfter("Esc Esc"));
     EXPECT_NE(process_->errors().find("drawing in software"), std::string::npos) << process_->errors();
     x_->requestClose(window_);
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0));
+    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
 }
 
 // palmo.cfg for the adapter's mode and an empty dictionary: the program starts on
