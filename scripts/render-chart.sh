@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Renders the chart of the hand signs (both hands' alphabets and the digits) from the
-# built-in hand-sign font into docs/handsigns-chart.png.
+# Renders the charts of the hand signs from the built-in hand-sign font: both hands'
+# alphabets and the digits into docs/handsigns-chart.png, and the signs that are easily
+# taken for one another, side by side in their groups, into docs/handsigns-confusables.png.
 #
 #   scripts/render-chart.sh [--check] [--fontsheet PROGRAM] [--build DIR]
 #
-# --check renders into a temporary file and fails when the committed chart differs.
+# --check renders into temporary files and fails when a committed chart differs.
 # Without --fontsheet the font sheet renderer is built in DIR (default build/chart).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-chart="$here/docs/handsigns-chart.png"
 check=0
 fontsheet=
 build="$here/build/chart"
@@ -29,18 +29,26 @@ if [ -z "$fontsheet" ]; then
   fontsheet="$build/tools/sheet/palmora-fontsheet"
 fi
 
-render() {
+chart() {
   "$fontsheet" --builtin sans --chart 'A-Za-z0-9' --scale 2 --columns 13 -o "$1"
+}
+confusables() {
+  "$fontsheet" --builtin sans --groups 'ASEMNT UVR2 KP GQH OC0 D1 F9 W6' --scale 2 --columns 12 -o "$1"
 }
 
 if [ "$check" = 1 ]; then
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
-  render "$tmp/chart.png"
-  if ! cmp -s "$tmp/chart.png" "$chart"; then
-    echo "docs/handsigns-chart.png is stale: run scripts/render-chart.sh" >&2
-    exit 1
-  fi
+  stale=0
+  for name in chart confusables; do
+    "$name" "$tmp/$name.png"
+    if ! cmp -s "$tmp/$name.png" "$here/docs/handsigns-$name.png"; then
+      echo "docs/handsigns-$name.png is stale: run scripts/render-chart.sh" >&2
+      stale=1
+    fi
+  done
+  exit "$stale"
 else
-  render "$chart"
+  chart "$here/docs/handsigns-chart.png"
+  confusables "$here/docs/handsigns-confusables.png"
 fi

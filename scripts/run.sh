@@ -3,8 +3,9 @@
 # terminal, or with --window (the first argument) in a desktop window. Palmora reads
 # and writes its files ("palmo.cfg", the text file, the dictionary) in the current
 # directory, so it runs in a per-user data directory, created on first run and seeded
-# with the shipped data files that are missing there. Other arguments are passed on to
-# the program.
+# with the shipped data files that are missing there (never overwriting one that is
+# there, so an existing install gains new ones). Other arguments are passed on to the
+# program.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -18,15 +19,11 @@ fi
 
 "$here/scripts/install-deps.sh"
 cmake --preset release -S "$here" >/dev/null
-cmake --build "$here/build/release" --target "$program"
+cmake --build "$here/build/release" --target "$program" palmora_dictionary_data
 
+# data/ holds the files that ship as they are; the build makes the starter dictionary.
 data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/palmora"
-mkdir -p "$data_dir"
-for f in "$here"/data/*; do
-  name=$(basename "$f")
-  case "$name" in README.md) continue ;; esac
-  [ -e "$data_dir/$name" ] || cp "$f" "$data_dir/$name"
-done
+"$here/scripts/seed-data.sh" "$data_dir" "$here/data" "$here/build/release/shipped"
 
 cd "$data_dir"
 exec "$executable" "$@"

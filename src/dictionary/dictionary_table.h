@@ -27,12 +27,29 @@ static_assert(sizeof(DictionaryEntry) == 226, "a dictionary record is 226 bytes"
 static_assert(std::endian::native == std::endian::little, "records are read as they lie");
 
 inline constexpr int kDictionaryCapacity = 76;
+// The browser grid: five columns of fifteen words.
+inline constexpr int kGridPlaces = 75;
+inline constexpr int kWordLength = sizeof DictionaryEntry::word - 1;
+
+// The sign page's pixel positions, set by adapter when it opens.
+struct DictionaryPageLayout {
+    std::int16_t signX, signY;           // centre of the sign
+    std::int16_t wordY, description1Y, description2Y;   // origin lines of the text rows
+};
 
 struct DictionaryState {
     DictionaryEntry table[kDictionaryCapacity];
     std::int16_t dictionaryCount;        // records in the table
     std::uint16_t dictionaryLoaded;      // 1 when the table holds loadedDictionaryName's file
     char loadedDictionaryName[5];        // dictionaryName at the last successful load
+
+    // The browser and the sign page.
+    std::int16_t rememberedChoice;       // the entry last chosen in this visit, 1-based; 0 none
+    char gridLabels[kGridPlaces][kWordLength + 1];   // the words as the grid shows them
+    std::int16_t dictionaryFont;         // what installuserfont gave the sign font
+    std::uint16_t dictionaryScreenFailed;   // 1 when the last sign page could not open
+    DictionaryPageLayout pageLayout;
+    char signFontName[10];               // the sign font's file name as formed
 };
 
 // The one process-wide record; all zero at the start of a run.

@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include "config/setup_screen.h"
+#include "dictionary/dictionary_browser.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "shell/exit_program.h"
@@ -9,7 +10,10 @@
 #include "shell/menu_chooser.h"
 #include "shell/shell_state.h"
 #include "signs/letters_mode.h"
+#include "signs/quiz_mode.h"
 #include "signs/sign_screen.h"
+#include "signs/text_file_mode.h"
+#include "signs/words_mode.h"
 
 namespace shell {
 
@@ -70,16 +74,22 @@ void dispatch() {
         platform::closegraph();
         break;
     case kWords:
-        // Words mode is not built yet: straight back to the menu.
+        signs::openSignScreen();
+        signs::runWords();
+        platform::closegraph();
         break;
     case kTextfile:
-        // Text-file mode is not built yet: straight back to the menu.
+        signs::runTextFile();   // it enters and leaves graphics itself
         break;
     case kQuiz:
-        // Quiz mode is not built yet: straight back to the menu.
+        signs::openSignScreen();
+        signs::runQuiz();
+        platform::closegraph();
         break;
     case kDictionary:
-        // The dictionary browser is not built yet: straight back to the menu.
+        platform::clrscr();
+        platform::window(1, 1, 80, 25);
+        dictionary::runDictionary();
         break;
     case kSetup:
         config::runSetup();

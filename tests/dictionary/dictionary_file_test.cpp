@@ -7,24 +7,16 @@
 
 #include "config/settings.h"
 #include "dictionary/dictionary_table.h"
+#include "dictionary_fixtures.h"
 #include "shell/program_run.h"
 
 namespace {
 
 using dictionary::DictionaryEntry;
+using dicttest::bytesOf;
 
 DictionaryEntry entry(const std::string& word, const std::string& synonyms = "") {
-    DictionaryEntry e{};
-    e.signCode = static_cast<std::uint8_t>('a' + word.size());
-    std::strncpy(e.word, word.c_str(), sizeof e.word - 1);
-    std::strncpy(e.synonyms, synonyms.c_str(), sizeof e.synonyms - 1);
-    std::strcpy(e.description1, ("first line of " + word).c_str());
-    std::strcpy(e.description2, ("second line of " + word).c_str());
-    return e;
-}
-
-std::string bytesOf(const DictionaryEntry& e) {
-    return std::string(reinterpret_cast<const char*>(&e), sizeof e);
+    return dicttest::entry(word, synonyms, static_cast<std::uint8_t>('a' + word.size()));
 }
 
 // n records named w0, w1 ... back to back, then tail extra bytes.

@@ -97,10 +97,11 @@ TEST_F(MainMenu, BarComesBackOnTheItemLastUsed) {
         {"Left Enter x x", "Help-F1"},           // Left from Letters wraps to Help-F1
         {"F1 x x", "Letters"},
         {"s Esc n", "Setup"},                    // Setup leaves menuChoice at 0
-        {"Right Enter", "Words"},
-        {"t", "Textfile"},
-        {"q", "Quiz"},
-        {"Right Right Right Right Enter", "Dictionary"},
+        {"l Esc", "Letters"},                    // the sign modes end on Esc
+        {"Right Enter Esc", "Words"},
+        {"t x", "Textfile"},                     // no text file here: its message
+        {"q Esc", "Quiz"},
+        {"Right Right Right Right Enter Esc", "Dictionary"},   // the empty dictionary, left with Esc
     };
     for (const auto& c : cases) {
         const auto run = shelltest::runProgram(c.keys);

@@ -8,6 +8,7 @@
 
 #include "config/config_state.h"
 #include "config/settings.h"
+#include "platform/host.h"
 #include "platform/screen_model.h"
 #include "shell/program.h"
 #include "signs/sign_screen.h"
@@ -43,11 +44,48 @@ void SignModes::configure(const SignSettings& setup) {
     writeFile("palmo.cfg", std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
 }
 
-headless::RunResult run(const RunSpec& spec) {
+namespace {
+
+// Hands everything on to the runner's host, keeping what the screen shows at each delay.
+class FrameRecorder final : public platform::Host {
+public:
+    FrameRecorder(platform::Host& inner, std::vector<Shown>& shown) : inner_(inner), shown_(shown) {}
+
+    platform::BiosKey waitKey(const platform::PcModel& model) override { return inner_.waitKey(model); }
+    std::optional<platform::BiosKey> peekKey(const platform::PcModel& model) override {
+        return inner_.peekKey(model);
+    }
+    void pause(const platform::PcModel& model, unsigned ms) override {
+        shown_.push_back({ms, model.graphics.pixels});
+        inner_.pause(model, ms);
+    }
+    void bell() override { inner_.bell(); }
+    std::int64_t timeOfDay() override { return inner_.timeOfDay(); }
+    int detectedAdapter() override { return inner_.detectedAdapter(); }
+    void graphicsOn(int driver, int mode) override { inner_.graphicsOn(driver, mode); }
+    void graphicsError(int code) override { inner_.graphicsError(code); }
+    void graphicsOff() override { inner_.graphicsOff(); }
+
+private:
+    platform::Host& inner_;
+    std::vector<Shown>& shown_;
+};
+
+}  // namespace
+
+SignRun run(const RunSpec& spec, bool frames) {
     headless::Options options;
     options.keys = spec.keys;
     options.clock = spec.clock;
-    return headless::runScripted(options, [&](platform::Host& host) { return shell::runProgram(host, spec.args); });
+    SignRun result;
+    static_cast<headless::RunResult&>(result) = headless::runScripted(options, [&](platform::Host& host) {
+        if (!frames) return shell::runProgram(host, spec.args);
+        FrameRecorder recorder(host, result.shown);
+        const int code = shell::runProgram(recorder, spec.args);
+        platform::setHost(&host);   // the recorder ends here
+        return code;
+    });
+    return result;
 }
 
 Pixels picture(const SignSettings& setup, const std::function<void()>& draw) {
@@ -76,12 +114,6 @@ std::vector<std::string> traceFrom(const std::vector<std::string>& trace, const 
 
 int count(const std::vector<std::string>& trace, const std::string& line) {
     return static_cast<int>(std::count(trace.begin(), trace.end(), line));
-}
-
-const headless::Snapshot& lastGraphics(const headless::RunResult& result) {
-    for (auto it = result.snapshots.rbegin(); it != result.snapshots.rend(); ++it)
-        if (it->model.graphics.active) return *it;
-    throw std::runtime_error("no snapshot with graphics on");
 }
 
 bool isMainMenu(const headless::Snapshot& snapshot) {

@@ -33,7 +33,19 @@ struct RunSpec {
     std::vector<std::string> args = {};
     std::int64_t clock = 0;
 };
-headless::RunResult run(const RunSpec& spec);
+
+// What the screen showed during one delay.
+struct Shown {
+    unsigned ms = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+struct SignRun : headless::RunResult {
+    std::vector<Shown> shown;   // every delay, in order, when frames were asked for
+};
+
+// The whole program, fed the key script; frames: keep the framebuffer of every delay.
+SignRun run(const RunSpec& spec, bool frames = false);
 
 // The framebuffer of a freshly opened sign screen for the setup after draw ran on it.
 using Pixels = std::vector<std::uint8_t>;
@@ -45,8 +57,6 @@ std::vector<unsigned> delays(const std::vector<std::string>& trace);
 std::vector<std::string> traceFrom(const std::vector<std::string>& trace, const std::string& from);
 int count(const std::vector<std::string>& trace, const std::string& line);
 
-// The last snapshot taken while graphics was on.
-const headless::Snapshot& lastGraphics(const headless::RunResult& result);
 bool isMainMenu(const headless::Snapshot& snapshot);
 
 }  // namespace signtest

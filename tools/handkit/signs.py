@@ -8,9 +8,9 @@ from __future__ import annotations
 
 import math
 
-from kit import Part, arc, mark
-from parts import (BACK_COL, COL, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB,
-                   arrow_head, blob, curled, finger, hole, knuckles, palm, part_limb)
+from kit import Part, arc, mark, rotate
+from parts import (BACK_COL, COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB,
+                   arrow_head, blob, curled, finger, knuckles, nail_at, palm, part_limb)
 
 L, R, M, I = COL["little"], COL["ring"], COL["middle"], COL["index"]
 TOPS = {"little": 33, "ring": 37, "middle": 40, "index": 38}
@@ -45,23 +45,39 @@ def radial(cx, cy, r0, r1, a):
             (cx + r1[0] * math.cos(t), cy + r1[1] * math.sin(t))]
 
 
-def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), th=None):
+def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), th=None, layers=0, span=80):
     """O, C and 0: the hand seen from the thumb side. A wrist rises from the origin
     line into the curve; the fingers arch over the top and down the right, the thumb
     curves round below, and their tips meet (open_ = 0) or stand apart by open_ degrees
-    at angle meet, around the opening."""
+    at angle meet, around the opening. layers > 0 draws the fingers behind the index as
+    that many lines along the band over its last span degrees, each ending a little
+    short of the one in front, so the fingertips show side by side."""
     wl, wr = wrist
     th = th or (outer, inner)
     # the wrist's top edge runs inside the band below the opening, so no palm line shows;
     # its right side flares out into the heel of the hand under the thumb
-    pm = blob([(wl, 0), (wl, 5), (cx - outer[0] + 0.3, cy), (wr + 4, cy - inner[1] - 1.5), (wr, 4), (wr, 0)],
-              Z_PALM, skip={5})
+    # (the heel's corner lies just inside the thumb's outer edge, so no spike shows)
+    a = min(range(270, 361), key=lambda d: abs(cx + th[0][0] * math.cos(math.radians(d)) - (wr + 4)))
+    heel = (cx + (th[0][0] - 0.8) * math.cos(math.radians(a)), cy + (th[0][1] - 0.8) * math.sin(math.radians(a)))
+    pm = blob([(wl, 0), (wl, 5), (cx - outer[0] + 0.3, cy), heel, (wr, 4), (wr, 0)], Z_PALM, skip={5})
     tip = 7 if open_ else 0
+    lines = [radial(cx, cy, inner, outer, a) for a in creases]
+    for k in range(1, layers + 1):
+        f = k / (layers + 1)
+        r = (inner[0] + (outer[0] - inner[0]) * f, inner[1] + (outer[1] - inner[1]) * f)
+        lines.append(arc(cx, cy, r[0], r[1], meet + open_ / 2 + 5 * k, meet + open_ / 2 + span, 5))
     fingers = blob(band(cx, cy, outer, inner, 205, meet + open_ / 2, 14, tip=tip), Z_FINGER,
-                   lines=[radial(cx, cy, inner, outer, a) for a in creases], merge=[pm],
+                   lines=lines, merge=[pm],
                    skip={2 * 15 + (1 if tip else 0) - 1})
+    thumb_lines = []
+    if layers:
+        # the thumb's nail near its tip
+        f = 0.65
+        r = (th[1][0] + (th[0][0] - th[1][0]) * f, th[1][1] + (th[0][1] - th[1][1]) * f)
+        end = 360 + meet - open_ / 2
+        thumb_lines.append(arc(cx, cy, r[0], r[1], end - 22, end - 4, 3))
     thumb = blob(band(cx, cy, th[0], th[1], 205, 360 + meet - open_ / 2, 9, tip=tip), Z_THUMB,
-                 skip={2 * 10 + (1 if tip else 0) - 1}, merge=[pm])
+                 skip={2 * 10 + (1 if tip else 0) - 1}, merge=[pm], lines=thumb_lines)
     parts = [pm, fingers, thumb]
     return parts
 
@@ -152,25 +168,31 @@ def sign_E():
 
 
 def sign_F():
-    # the three raised fingers spread, the ring wide open (the 9 keeps them close)
-    return touch("index", (12, 5, -3), cy=24, r=5.2, h=2.8)
+    # the three raised fingers spread wide; the ring round and open
+    return index_ring((16, 7, 0), (25, 27.5), 7, 3.4)
 
 
 def g_hand(turned=False):
     """The hand on its side, back to the viewer, the wrist below (turned: on the left,
-    for the Q hand pointing down): the index points right, the thumb lies parallel above
-    it with a clear gap, the other fingers curl below as a block of knuckles."""
+    for the Q hand pointing down): the index points right, its nail showing, the thumb,
+    thicker and shorter, lies parallel above it with a clear gap, the other fingers curl
+    below as a block of knuckles."""
     if turned:
-        pm = blob([(-1, 14), (3, 9), (8, 5), (15, 5), (20, 8), (20, 27), (16, 30), (4, 30), (-1, 27)],
+        pm = blob([(-1, 14), (3, 9), (8, 5), (15, 5), (20, 8), (20, 27), (16, 31.5), (4, 31.5), (-1, 27)],
                   Z_PALM, skip={8})
     else:
-        pm = blob([(3, 5), (3, 10), (1, 16), (1, 26), (4, 30), (16, 30), (20, 27), (20, 8), (15, 5)],
+        pm = blob([(3, 5), (3, 10), (1, 16), (1, 26), (4, 31.5), (16, 31.5), (20, 27), (20, 8), (15, 5)],
                   Z_PALM, skip={8})
-    index = blob([(16, 15), (43, 15), (45, 17), (45, 19), (43, 21), (16, 21)], Z_FINGER, skip={5}, merge=[pm])
-    thumb = blob([(12, 25), (33, 25), (35, 26.5), (35, 28), (33, 30), (12, 30)], Z_THUMB, skip={5}, merge=[pm])
+    index = blob([(16, 15), (43, 15), (45, 17), (45, 19), (43, 21), (16, 21)], Z_FINGER, skip={5}, merge=[pm],
+                 lines=[[(40.5, 16.5), (42.5, 16.5), (42.5, 19.5), (40.5, 19.5)]])
+    # the thumb: thicker and shorter than the index, tapering to a round tip with its nail
+    thumb = blob([(12, 23), (25, 23), (29, 24.3), (31.5, 26.5), (31.5, 28.5), (29.5, 30.5), (25, 31.5), (12, 31.5)],
+                 Z_THUMB, skip={7}, merge=[pm], lines=[[(25.5, 31.4), (26, 29.5), (28.5, 29), (30, 29.8)]])
     curls = blob([(14, 15), (22, 15), (25, 13), (25, 7), (22, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
                  lines=[[(19, 11.5), (25, 11)], [(19, 8), (24.5, 8)]])
-    return [pm, index, thumb, curls]
+    # the thumb's lower edge runs on into the hand a little: where it leaves the palm
+    root = mark([[(14.5, 23), (20, 23)]], z=Z_THUMB)
+    return [pm, index, thumb, curls, root]
 
 
 def sign_G():
@@ -211,16 +233,21 @@ def sign_J():
     return parts
 
 
-def k_hand():
+def k_hand(show_curls=True):
     """Index up leaning a little right, the middle finger up and out to the left in a V,
-    the thumb rising across the palm into the fork, its tip against the middle finger."""
+    the thumb rising from the ball of the hand and bending at its knuckle into the fork,
+    its tip with its nail against the middle finger's middle joint. show_curls=False
+    leaves out the curled little and ring finger (hidden behind the hand)."""
     pm = front()
     index = up(pm, "index", -13, 41)
     middle = finger(M, 37, ang=24, merge=[pm], z=Z_CURL + 1)
-    thumb = blob([(19, 3), (25.5, 8.5), (27, 13), (24, 17.5), (17.5, 24.5), (15.5, 24.5), (14.5, 22.5), (20, 12), (17.5, 7)],
-                 Z_THUMB + 2, skip={8})
+    # shorter and thicker than a finger, its nail at the tip, the tip against the middle
+    # finger's middle joint
+    thumb = blob([(19.5, 4.5), (24, 9), (26.2, 14), (26, 17.5), (20.5, 24.5), (18, 26.8), (15.5, 27), (13.8, 25.5),
+                  (14.5, 23), (19.5, 16.5), (19.5, 11)], Z_THUMB + 2, skip={10},
+                 lines=[nail_at((16.8, 23.8), (22.8, 17), 7)])
     curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
-    return [pm, index, middle, *curls, thumb]
+    return [pm, index, middle, *(curls if show_curls else []), thumb]
 
 
 def sign_K():
@@ -235,45 +262,46 @@ def sign_L():
 
 
 def folded_over_thumb(over, tip_x):
-    """M and N: the fingers in over fold down over the thumb, which lies across the palm
-    under them; its root shows only a little beside the ball of the hand on the right, so
-    the fist is no wider than the others, and its tip comes out on the left at tip_x,
-    below the curled fingers that do not fold over it."""
+    """M and N: the fingers in over fold down over the thumb, a crease at the bent middle
+    joint and their nails showing at the fingertips, which come down below the thumb; the thumb lies across the palm behind
+    them, from the ball of the hand on the right to its tip at tip_x, which comes out
+    in front of the curled finger beside the last folded one."""
     pm = front()
     rest = [f for f in ("little", "ring") if f not in over]
-    parts = [pm] + [curled(COL[f], 27 - 1.5 * i, 19, z=Z_CURL) for i, f in enumerate(rest)]
+    parts = [pm] + [curled(COL[f], 27 - 1.5 * i, 13, z=Z_CURL) for i, f in enumerate(rest)]
     tops = {"ring": 29, "middle": 30, "index": 29}
-    parts += [curled(COL[f], tops[f], 7, z=Z_CURL + 2) for f in over]
-    parts.append(blob([(19, 3), (24, 7.5), (25.5, 12), (24.5, 17.5), (tip_x + 2.5, 17.5), (tip_x, 15.5),
-                       (tip_x, 11.5), (tip_x + 2.5, 9.5), (19, 9.5), (20, 7.5)], Z_CURL + 1, skip={9}))
+    for f in over:
+        x0, x1, b = COL[f], COL[f] + 6, 8
+        nail = [(x0 + 1.5, b + 1), (x0 + 1.5, b + 3), (x1 - 1.5, b + 3), (x1 - 1.5, b + 1)]
+        fold = curled(COL[f], tops[f], b, z=Z_CURL + 2, crease=tops[f] - 6)
+        fold.lines.append(nail)
+        parts.append(fold)
+    parts.append(blob([(19, 3), (24, 7.5), (25.5, 12), (24.5, 18.5), (tip_x + 3, 18.5), (tip_x, 16.5),
+                       (tip_x, 13), (tip_x + 3, 11), (19, 11), (20, 7.5)], Z_CURL + 1, skip={9},
+                      lines=[[(tip_x + 3.5, 16.5), (tip_x + 1.5, 16.5), (tip_x + 1.5, 13), (tip_x + 3.5, 13)]]))
     return parts
 
 
 def sign_M():
-    return folded_over_thumb(("ring", "middle", "index"), 0.5)
+    return folded_over_thumb(("ring", "middle", "index"), 2)
 
 
 def sign_N():
-    return folded_over_thumb(("middle", "index"), 6.5)
+    return folded_over_thumb(("middle", "index"), 8)
 
 
 def sign_O():
-    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(7, 19), th=((12.5, 11.5), (7.5, 7)))
+    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(7, 19), th=((12.5, 11.5), (7.5, 7)), layers=2)
 
 
 def sign_P():
-    # the K hand turned down: the wrist comes in from the upper left, the back of the hand
-    # runs on without a break into the index, which points forward and down; the middle
-    # finger hangs straight down and the thumb reaches down between them to touch it
-    hand = blob([(1, 33), (1, 43), (10, 44), (21, 43), (28, 40), (32.1, 35.1), (46.1, 19.1), (46, 16.5),
-                 (43.5, 14.5), (41.9, 14.9), (27.5, 30.5), (21, 27), (6, 27), (1, 33)], Z_PALM, skip={0})
-    curls = blob([(4, 28), (4, 24.5), (6, 22.5), (14, 22.5), (16, 24.5), (16, 28)], Z_CURL, skip={5},
-                 lines=[[(10, 23), (10, 27)]])
-    middle = part_limb([(18.5, 29), (18.5, 7)], Z_FINGER + 2, w=6)
-    middle.merge = [hand]
-    thumb = part_limb([(30.5, 31), (25.3, 16.8)], Z_THUMB, w=7, tip=2)
-    thumb.merge = [hand]
-    return [hand, curls, middle, thumb]
+    # the K hand turned down, seen from the back: the wrist above, the back of the hand
+    # hiding the curled fingers, the index pointing down, the middle finger down and
+    # forward to the right, the thumb with its nail between them against the middle finger
+    # (the wrist stub is cut short so the turned hand stays within the sign's height)
+    parts = transform(k_hand(show_curls=False), lambda x, y: tuple(rotate([(x, max(y, 5))], -165, 12, 20)[0]))
+    low = min(y for p in parts for _, y in p.outline)
+    return transform(parts, lambda x, y: (x, y - low + 4))
 
 
 def sign_Q():
@@ -296,13 +324,16 @@ def sign_S():
 
 
 def sign_T():
-    # the thumb tip stands well up out of the fist between the middle finger and the
-    # index, which curls over the thumb's root
+    # the index curls down over the thumb (a crease at its bent joint, its nail at the
+    # fingertip), and the thumb tip, with its nail, pokes up out of the fist between the
+    # index and the middle finger
     pm = front()
     fingers = fist(("little", "ring", "middle"))
-    index = curled(I, 25, 15, z=Z_THUMB + 1)
-    thumb = blob([(19, 3), (25, 9), (25, 17), (21.5, 32), (19.5, 35), (16, 35), (14, 32), (17, 14), (17, 8)],
-                 Z_THUMB, skip={8}, merge=[pm], lines=[[(16, 32), (17, 33), (18.5, 33), (19.5, 32)]])
+    b = 11
+    index = curled(I, 30, b, z=Z_THUMB + 1, crease=24)
+    index.lines.append([(I + 1.5, b + 1), (I + 1.5, b + 3), (I + 4.5, b + 3), (I + 4.5, b + 1)])
+    thumb = blob([(19, 3), (25, 9), (25, 17), (21, 31), (20, 34.5), (17, 35.5), (14, 34.5), (13, 31), (18.5, 21), (19, 8)],
+                 Z_THUMB, skip={9}, lines=[[(14.8, 32.3), (15.3, 34), (18.3, 34.3), (19.5, 32.8)]])
     return [pm, *fingers, index, thumb]
 
 
@@ -353,7 +384,7 @@ def sign_Z():
 def sign_0():
     # taller and tighter than the O
     return side_ring(19, 23, (10, 17), (4, 10), -60, wrist=(10, 20),
-                      th=((8.5, 15.5), (4, 10)))
+                     th=((8.5, 15.5), (4, 10)), layers=2)
 
 
 def back():
@@ -385,62 +416,84 @@ def sign_3():
 
 
 def sign_4():
-    pm = front()
-    return [pm, up(pm, "little", 14), up(pm, "ring", 5), up(pm, "middle", -4), up(pm, "index", -13),
-            thumb_palm(tip=(8, 11))]
+    # the back of the hand: four spread fingers with their nails; the thumb folded
+    # across the palm is hidden behind it
+    pm = back()
+    return [pm, bup(pm, "index", 13), bup(pm, "middle", 4), bup(pm, "ring", -5), bup(pm, "little", -14)]
 
 
 def sign_5():
-    pm = front()
-    return [pm, up(pm, "little", 18), up(pm, "ring", 6), up(pm, "middle", -4), up(pm, "index", -14),
-            blob([(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)],
-                 Z_THUMB, skip={8}, merge=[pm])]
+    # the back of the hand: four spread fingers and the thumb out to the left, with nails
+    pm = back()
+    thumb = [(5, 4), (0, 8), (-6, 12), (-13, 19), (-13, 22), (-11, 23), (-9, 22), (1, 16), (4, 12)]
+    nail = [(-8.5, 20.5), (-10, 19), (-12, 20.5)]
+    return [pm, bup(pm, "index", 14), bup(pm, "middle", 4), bup(pm, "ring", -6), bup(pm, "little", -18),
+            blob(thumb, Z_THUMB, skip={8}, merge=[pm], lines=[nail])]
 
 
-def ring(cx, cy, r, h, contact=0):
-    """A fingertip and the thumb tip meeting: the ring they form, its opening, and short
-    lines on both sides where the bent finger above meets the thumb below."""
-    outer = arc(cx, cy, r, r, 0, 360, 12)[:-1]
-    seams = [[(cx + h * math.cos(math.radians(a)), cy + h * math.sin(math.radians(a))),
-              (cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))]
-             for a in (contact, 180 - contact)]
-    return [Part(outer, Z_CURL + 2, lines=seams), hole(cx, cy, h, h, steps=10, a0=18)]
-
-
-def touch(bent, angs, cy=25, r=4.6, h=2.2):
-    """F and digits 6 to 9: one finger bends down to meet the thumb tip in a ring at the
-    top of its own place on the palm, the other three stand up; the thumb reaches across
-    the palm from the ball of the hand to the ring."""
+def bent_to_thumb(bent, angs):
+    """Digits 6 to 8: one finger bends forward and down, and the thumb reaches across the
+    palm from the ball of the hand so that its tip meets the bent fingertip; the other
+    three stand up. The bent finger shows its middle joint on top and its nail at the
+    fingertip, in front of the thumb's tip."""
     pm = front()
     others = [f for f in ("little", "ring", "middle", "index") if f != bent]
     parts = [pm] + [up(pm, f, a) for f, a in zip(others, angs)]
-    cx = COL[bent] + 3
-    parts.append(curled(COL[bent], cy + r + 3, cy))
-    if bent == "index":
-        # the thumb swings out past the side of the palm and bends back in to the ring, so
-        # it reads as a digit of its own, not as the palm's edge
-        parts.append(part_limb([(19.5, 4), (25, 9), (26.5, 13.5), (cx + 1.5, cy - r + 0.5)], Z_CURL + 1, w=6))
-    else:
-        parts.append(part_limb([(20, 8), (cx + 1.5, cy - r + 0.5)], Z_CURL + 1, w=5.5))
-    parts += ring(cx, cy, r, h, contact=-15)
+    x0 = COL[bent]
+    x1 = x0 + 6
+    top, tip = 31, 21
+    finger_pts = [(x0, tip + 2), (x0, top - 2), (x0 + 1, top), (x1 - 1, top), (x1, top - 2),
+                  (x1, tip + 2), (x1 - 1.5, tip), (x0 + 1.5, tip)]
+    fold = [(x0 + 1, top - 3), (x1 - 1, top - 3)]
+    parts.append(Part(finger_pts, Z_CURL + 2, lines=[fold]))
+    # the thumb crosses the palm from its ball on the right; its tip comes up under the
+    # bent fingertip
+    cx = x0 + 3
+    # (its tip's top edge is the fingertip's own lower edge, so the two read as touching)
+    parts.append(blob([(21, 7), (25, 12.5), (x1 + 1, tip - 2.5), (x1, tip), (x0, tip),
+                       (x0 - 0.5, tip - 2), (20, 8.5)], Z_CURL + 1, skip={6}))
     return parts
 
 
+def index_ring(angs, center, outer, inner, meet=-35):
+    """F and 9: the index rises from its knuckle, curves over the top of a round opening
+    and down its far side, and the thumb rises from the ball of the hand so that its tip
+    meets the index tip: the ring stands beside the three raised fingers, the web of the
+    hand closing its lower half."""
+    pm = front()
+    parts = [pm] + [up(pm, f, a) for f, a in zip(("little", "ring", "middle"), angs)]
+    cx, cy = center
+    o = arc(cx, cy, outer, outer, 180, meet, 12)
+    i = arc(cx, cy, inner, inner, meet, 180, 5)
+    a = math.radians(meet - 12)
+    mid = (outer + inner) / 2
+    tip = [(cx + mid * math.cos(a), cy + mid * math.sin(a))]
+    index = blob([(cx - outer, KY - 2)] + o + tip + i + [(cx - inner, KY - 2)], Z_CURL + 2, merge=[pm],
+                 skip={len(o) + len(i) + 1})
+    mx, my = cx + mid * math.cos(math.radians(meet)), cy + mid * math.sin(math.radians(meet))
+    # the thumb: the ball of the hand on the right, its inner edge fading into the palm
+    thumb = blob([(20.5, 6), (25, 11), (mx - 0.5, 16), (mx + 1.6, my - 2.5), (mx + 1.3, my + 0.3), (mx - 0.3, my + 1.2), (mx - 2.5, my + 0.8),
+                  (cx - inner, KY + 0.5), (21.5, 15)], Z_CURL + 3, skip={8})
+    rest = arc(cx, cy, inner, inner, 180, 360 + meet, 3)
+    opening = Part(i + rest[1:-1], Z_HOLE, draw=[rest])
+    return parts + [index, thumb, opening]
+
+
 def sign_6():
-    return touch("little", (5, 0, -6))
+    return bent_to_thumb("little", (5, 0, -6))
 
 
 def sign_7():
-    return touch("ring", (12, 0, -7))
+    return bent_to_thumb("ring", (12, 0, -7))
 
 
 def sign_8():
-    return touch("middle", (10, 3, -10))
+    return bent_to_thumb("middle", (10, 3, -10))
 
 
 def sign_9():
-    # the three raised fingers close together, the ring a little smaller than F's
-    return touch("index", (1, 0, -1), cy=26, r=4.4, h=2.0)
+    # the three raised fingers held together, the ring smaller and tighter than F's
+    return index_ring((0, 0, 0), (24, 27), 6, 2.6)
 
 
 LETTERS = [
@@ -449,21 +502,21 @@ LETTERS = [
     ("C", 61, "Seen from the side: curved fingers above, the thumb curved below, a C open to the right", sign_C),
     ("D", 44, "Index straight up; middle, ring and little finger curve down to the thumb tip, a circle below the index", sign_D),
     ("E", 40, "Fingers bent at the middle joints, tips curled down onto the thumb tucked across the palm", sign_E),
-    ("F", 46, "Index tip and thumb tip touch in a circle; middle, ring and little finger up and a little apart", sign_F),
-    ("G", 55, "Hand on its side, back to the viewer: index points right, the thumb parallel above it", sign_G),
+    ("F", 46, "Index tip and thumb tip touch in a round ring; middle, ring and little finger up and spread wide", sign_F),
+    ("G", 55, "Hand on its side, back to the viewer: index points right, the shorter, thicker thumb parallel above it", sign_G),
     ("H", 56, "Hand on its side, back to the viewer: index and middle finger together point right", sign_H),
     ("I", 42, "Little finger straight up; the other fingers curled, the thumb across them", sign_I),
     ("J", 58, "The I hand; the little finger's starting place dashed and the J it traces as an arrow below", sign_J),
-    ("K", 48, "Index up, middle finger forward and up in a V, the thumb tip between them", sign_K),
+    ("K", 48, "Index up, middle finger forward and up in a V, the bent thumb's tip between them on the middle finger", sign_K),
     ("L", 52, "Index straight up, thumb straight out to the right at a right angle", sign_L),
-    ("M", 44, "Index, middle and ring finger folded over the thumb, its tip showing by the little finger", sign_M),
-    ("N", 43, "Index and middle finger folded over the thumb, its tip showing by the ring finger", sign_N),
+    ("M", 44, "Index, middle and ring finger folded down over the thumb, its tip showing between ring and little finger", sign_M),
+    ("N", 43, "Index and middle finger folded down over the thumb, its tip showing between middle and ring finger", sign_N),
     ("O", 50, "Seen from the side: all fingertips meet the thumb tip in a round O", sign_O),
-    ("P", 60, "The K hand turned down: index pointing forward and down, middle finger down, thumb between", sign_P),
-    ("Q", 45, "The G hand turned down: index and thumb pointing down, parallel", sign_Q),
+    ("P", 60, "The K hand turned down, back of the hand up: index pointing down, middle finger forward, thumb between", sign_P),
+    ("Q", 45, "The G hand turned down: index and the shorter thumb pointing down, parallel", sign_Q),
     ("R", 39, "Index and middle finger straight up and crossed, the index in front", sign_R),
     ("S", 44, "Fist, palm forward; the thumb across the front of the curled fingers", sign_S),
-    ("T", 43, "Fist; the thumb tip pushed up between the index and middle finger", sign_T),
+    ("T", 43, "Fist; the index curled over the thumb, whose tip pokes up between the index and middle finger", sign_T),
     ("U", 41, "Index and middle finger straight up and together", sign_U),
     ("V", 45, "Index and middle finger straight up and apart, palm forward", sign_V),
     ("W", 49, "Index, middle and ring finger up and apart; the thumb holds the little finger down", sign_W),
@@ -477,10 +530,11 @@ DIGITS = [
     ("1", 40, "Digit 1: index straight up, back of the hand to the viewer", sign_1),
     ("2", 45, "Digit 2: index and middle finger up and apart, back of the hand to the viewer", sign_2),
     ("3", 52, "Digit 3: thumb, index and middle finger out and apart, back of the hand to the viewer", sign_3),
-    ("4", 48, "Digit 4: four fingers up and apart, the thumb folded across the palm", sign_4),
-    ("5", 57, "Digit 5: all five fingers spread, palm forward", sign_5),
-    ("6", 49, "Digit 6: thumb tip touches the little fingertip; index, middle and ring finger up", sign_6),
-    ("7", 49, "Digit 7: thumb tip touches the ring fingertip; index, middle and little finger up", sign_7),
-    ("8", 49, "Digit 8: thumb tip touches the middle fingertip; index, ring and little finger up", sign_8),
-    ("9", 49, "Digit 9: thumb tip touches the index fingertip; the other three fingers up and close", sign_9),
+    ("4", 48, "Digit 4: four fingers up and apart, the thumb folded across the palm, back of the hand to the viewer", sign_4),
+    ("5", 57, "Digit 5: all five fingers spread, back of the hand to the viewer", sign_5),
+    ("6", 49, "Digit 6: the little finger bends down onto the thumb tip; index, middle and ring finger up", sign_6),
+    ("7", 49, "Digit 7: the ring finger bends down onto the thumb tip; index, middle and little finger up", sign_7),
+    ("8", 49, "Digit 8: the middle finger bends down onto the thumb tip; index, ring and little finger up", sign_8),
+    ("9", 49, "Digit 9: thumb tip touches the index fingertip in a small ring; the other three fingers up and together", sign_9),
 ]
+

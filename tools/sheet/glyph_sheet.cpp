@@ -210,22 +210,76 @@ bool drawChart(const std::vector<std::uint8_t>& image, int font, const ChartOpti
         error = "--chart names no codes";
         return false;
     }
+    if (!options.labels.empty() && options.labels.size() != options.codes.size()) {
+        error = "a chart needs one label a glyph";
+        return false;
+    }
+    std::size_t widestLabel = 4;
+    for (const std::string& l : options.labels) widestLabel = std::max(widestLabel, l.size());
+    std::size_t grouped = 0;
+    for (std::size_t size : options.groups) grouped += size;
+    if (!options.groups.empty() && grouped != options.codes.size()) {
+        error = "the chart's groups do not add up to its codes";
+        return false;
+    }
     const int pad = 4 + scale;
     const int labelHeight = 12;
-    const int cellWidth = std::max((all.xmax - all.xmin) * scale + 2 * pad, 8 * 4 + 2 * pad);
+    const int cellWidth = std::max((all.xmax - all.xmin) * scale + 2 * pad, 8 * static_cast<int>(widestLabel) + 2 * pad);
     const int cellHeight = (all.ymax - all.ymin) * scale + 2 * pad + labelHeight;
     const int count = static_cast<int>(options.codes.size());
     const int columns = std::max(1, std::min(options.columns, count));
-    const int rows = (count + columns - 1) / columns;
-    const long width = static_cast<long>(columns) * cellWidth;
-    const long height = static_cast<long>(rows) * cellHeight;
+    std::vector<std::size_t> groups = options.groups;
+    if (groups.empty()) groups.push_back(options.codes.size());
+
+    // Cell corners: a group starts a new row unless it fits after the one before it,
+    // half a cell apart; a group longer than a row wraps.
+    const int gap = cellWidth / 2;
+    std::vector<std::pair<long, long>> cells;
+    std::vector<std::size_t> rowStarts;  // where each group's part on a row begins
+    long x = 0, used = 0, row = 0, width = 0;
+    for (std::size_t size : groups) {
+        if (used > 0 && used + static_cast<long>(size) > columns) {
+            x = used = 0;
+            ++row;
+        } else if (used > 0) {
+            x += gap;
+        }
+        rowStarts.push_back(cells.size());
+        for (std::size_t k = 0; k < size; ++k) {
+            if (used == columns) {
+                x = used = 0;
+                ++row;
+                rowStarts.push_back(cells.size());
+            }
+            cells.push_back({x, row * cellHeight});
+            x += cellWidth;
+            ++used;
+            width = std::max(width, x);
+        }
+    }
+    const long height = (row + 1) * cellHeight;
     if (!fits(width, height, error)) return false;
 
     openCanvas(static_cast<int>(width), static_cast<int>(height), kWhite);
+    if (options.groups.size() > 1) {
+        // a light frame round each group's cells on a row
+        rowStarts.push_back(cells.size());
+        platform::setcolor(kLightGray);
+        for (std::size_t g = 0; g + 1 < rowStarts.size(); ++g) {
+            if (rowStarts[g] == rowStarts[g + 1]) continue;
+            const auto first = cells[rowStarts[g]], last = cells[rowStarts[g + 1] - 1];
+            const int left = static_cast<int>(first.first), top = static_cast<int>(first.second);
+            const int right = static_cast<int>(last.first) + cellWidth - 1, bottom = top + cellHeight - 1;
+            platform::line(left, top, right, top);
+            platform::line(right, top, right, bottom);
+            platform::line(right, bottom, left, bottom);
+            platform::line(left, bottom, left, top);
+        }
+    }
     for (int i = 0; i < count; ++i) {
         const std::uint8_t code = options.codes[i];
-        const int cellX = (i % columns) * cellWidth;
-        const int cellY = (i / columns) * cellHeight;
+        const int cellX = static_cast<int>(cells[i].first);
+        const int cellY = static_cast<int>(cells[i].second);
         // Each glyph centred in its cell on a shared origin line.
         const Extent e = drawingExtent(section, code);
         const int glyphLeft = e.any ? std::min(e.xmin, 0) : 0;
@@ -233,8 +287,10 @@ bool drawChart(const std::vector<std::uint8_t>& image, int font, const ChartOpti
         const int originX = cellX + (cellWidth - (glyphRight - glyphLeft) * scale) / 2 - glyphLeft * scale;
         const int originY = cellY + pad + all.ymax * scale;
         drawGlyph(font, scale, originX, originY, code, kBlack);
-        label(cellX + cellWidth / 2, cellY + cellHeight - labelHeight, fonts::kCentreH,
-              code >= 33 && code <= 126 ? std::string(1, static_cast<char>(code)) : std::to_string(code), kDarkGray);
+        const std::string text = !options.labels.empty() ? options.labels[i]
+                                 : code >= 33 && code <= 126 ? std::string(1, static_cast<char>(code))
+                                                             : std::to_string(code);
+        label(cellX + cellWidth / 2, cellY + cellHeight - labelHeight, fonts::kCentreH, text, kDarkGray);
     }
     return true;
 }
@@ -303,6 +359,22 @@ bool parseCodeList(const std::string& text, std::vector<std::uint8_t>& codes, st
         }
         for (int c = from; c <= to; ++c) codes.push_back(static_cast<std::uint8_t>(c));
         i += 2;
+    }
+    return true;
+}
+
+bool parseCodeGroups(const std::string& text, ChartOptions& options, std::string& error) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::size_t before = options.codes.size();
+        if (!parseCodeList(text.substr(at, end - at), options.codes, error)) return false;
+        options.groups.push_back(options.codes.size() - before);
+        at = end;
     }
     return true;
 }

@@ -19,6 +19,8 @@ const char kUsage[] =
     "  --mirror-overlay    draw each lower-case letter mirrored back over its capital, in red\n"
     "  --chart CODES       only these glyphs, without guides, for documentation\n"
     "                      (CODES like A-Z0-9; \\xHH for any code)\n"
+    "  --groups GROUPS     a chart of code lists separated by blanks, each kept\n"
+    "                      together on a row (like 'ASE UV KP')\n"
     "  --text TEXT         one line of text as the program draws it, white on black\n";
 
 bool parseCount(const char* text, int& value) {
@@ -38,7 +40,7 @@ int usageError(const std::string& message) {
 
 int main(int argc, char** argv) {
     std::string input, builtin, output, chart, text;
-    bool haveChart = false, haveText = false;
+    bool haveChart = false, haveText = false, grouped = false;
     sheet::SheetOptions sheetOptions;
     int scale = 0, columns = 0;
     for (int i = 1; i < argc; ++i) {
@@ -52,6 +54,9 @@ int main(int argc, char** argv) {
         else if (arg == "--chart" && hasValue) {
             chart = argv[++i];
             haveChart = true;
+        } else if (arg == "--groups" && hasValue) {
+            chart = argv[++i];
+            haveChart = grouped = true;
         } else if (arg == "--text" && hasValue) {
             text = argv[++i];
             haveText = true;
@@ -84,7 +89,9 @@ int main(int argc, char** argv) {
             sheet::ChartOptions chartOptions;
             chartOptions.scale = scale > 0 ? scale : 1;
             if (columns > 0) chartOptions.columns = columns;
-            if (!sheet::parseCodeList(chart, chartOptions.codes, error)) return usageError(error);
+            const bool parsed = grouped ? sheet::parseCodeGroups(chart, chartOptions, error)
+                                        : sheet::parseCodeList(chart, chartOptions.codes, error);
+            if (!parsed) return usageError(error);
             drawn = sheet::drawChart(image, font, chartOptions, error);
         } else {
             sheetOptions.scale = scale;

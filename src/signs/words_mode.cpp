@@ -1,0 +1,88 @@
+#include "signs/words_mode.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "config/settings.h"
+#include "fonts/text_drawing.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "signs/sign_drawing.h"
+#include "signs/sign_screen.h"
+
+namespace signs {
+
+namespace {
+
+bool onCga() { return config::settings().graphDriver == platform::CGA; }
+int editorX() { return onCga() ? 80 : 155; }
+int lineMax() { return onCga() ? 35 : kWordsLineMax; }
+
+shell::KeyCode editLine(char (&line)[kWordsLineSize]) {
+    line[0] = 0;
+    return editSignLine(editorX(), signLayout().promptY, line, lineMax());
+}
+
+}  // namespace
+
+shell::KeyCode editSignLine(int x, int y, std::span<char> line, int maxLength) {
+    if (line.empty()) return shell::kKeyEsc;
+    maxLength = std::clamp(maxLength, 0, static_cast<int>(line.size()) - 1);
+    int length = static_cast<int>(strnlen(line.data(), line.size()));
+    if (length > maxLength) length = maxLength;
+    line[static_cast<std::size_t>(length)] = 0;
+
+    for (;;) {
+        // The line itself is drawn in the prompt style these leave in force.
+        usePromptStyle();
+        fonts::outtextxy(2, 12, "ENTER to display        ESC - main menu.");
+        fonts::outtextxy(2, signLayout().promptY, "Type word(s):");
+        const shell::KeyCode key = shell::readKey();
+        if (key == shell::kKeyEnter || key == shell::kKeyEsc) return key;
+        if (key == shell::kKeyBackspace) {
+            if (length == 0) continue;
+            line[static_cast<std::size_t>(--length)] = 0;
+            platform::cleardevice();
+            fonts::outtextxy(x, y, line.data());
+        } else if (key >= 30 && key <= 'z' && length < maxLength) {
+            line[static_cast<std::size_t>(length++)] = static_cast<char>(key);
+            line[static_cast<std::size_t>(length)] = 0;
+            fonts::outtextxy(x, y, line.data());
+        }
+    }
+}
+
+void spellWords() {
+    char line[kWordsLineSize];
+    for (;;) {
+        platform::cleardevice();
+        if (editLine(line) == shell::kKeyEsc) return;
+        platform::cleardevice();
+        // An empty line still takes one turn: a blank screen for displayMs.
+        const std::size_t length = std::strlen(line);
+        for (std::size_t i = 0; i == 0 || i < length; ++i) {
+            const char sign[2] = {foldForHand(line[i]), 0};
+            drawSigns(sign);
+            platform::delay(signPause(sign[0]));
+            platform::cleardevice();
+        }
+    }
+}
+
+void showWholeWords() {
+    char line[kWordsLineSize];
+    for (;;) {
+        if (editLine(line) == shell::kKeyEsc) return;
+        platform::cleardevice();
+        for (char* c = line; *c != 0; ++c) *c = foldForHand(*c);
+        drawSigns(line);
+        platform::delay(config::settings().displayMs);
+    }
+}
+
+void runWords() {
+    if (config::settings().wordsMode == 1) spellWords();
+    else showWholeWords();
+}
+
+}  // namespace signs

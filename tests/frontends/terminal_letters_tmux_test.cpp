@@ -1,0 +1,143 @@
+// Letters mode in the real palmora in a real terminal: a private tmux server, keys
+// sent with send-keys, the screen read back with capture-pane. The sign screen comes
+// out as the terminal's symbols; the hand's picture must stand where the sign goes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 4096> buffer;
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
+    pclose(pipe);
+    return out;
+}
+
+// One cell of a captured line per entry (a UTF-8 sequence each).
+std::vector<std::string> cellsOf(const std::string& line) {
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        cells.push_back(line.substr(i, n));
+        i += n;
+    }
+    return cells;
+}
+
+// Where the non-blank cells of a screen lie.
+struct Ink {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1, cells = 0;
+};
+
+Ink inkOf(const std::string& screen) {
+    Ink ink;
+    std::istringstream in(screen);
+    int row = 0;
+    for (std::string line; std::getline(in, line); ++row) {
+        const auto cells = cellsOf(line);
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            if (cells[static_cast<std::size_t>(column)] == " ") continue;
+            ink.left = std::min(ink.left, column);
+            ink.right = std::max(ink.right, column);
+            ink.top = std::min(ink.top, row);
+            ink.bottom = std::max(ink.bottom, row);
+            ++ink.cells;
+        }
+    }
+    return ink;
+}
+
+class LettersInTmux : public ::testing::Test {
+protected:
+    void SetUp() override {
+        socket_ = "palmora-letters-" + std::to_string(getpid());
+        std::ofstream(dir_ / "PAL1.DCT");   // an empty dictionary: no notice about it
+        const std::string command = std::string(PALMORA_TERMINAL_EXE) + " 2; echo status=$?; sleep 60";
+        tmux("-f /dev/null new-session -d -s t -x 100 -y 30 -c '" + dir_.path().string() +
+             "' -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e TERM=tmux-256color '" + command + "'");
+    }
+    void TearDown() override {
+        const std::string path = tmux("display-message -p '#{socket_path}'");
+        tmux("kill-server");
+        if (!path.empty()) std::remove(path.substr(0, path.find('\n')).c_str());
+    }
+
+    std::string tmux(const std::string& args) { return run("tmux -u -L " + socket_ + " " + args + " 2>&1"); }
+    void keys(const std::string& names) { tmux("send-keys -t t " + names); }
+    std::string screen() { return tmux("capture-pane -p -t t"); }
+
+    // Waits up to ten seconds for the screen to pass the test.
+    bool waitUntil(const std::function<bool(const std::string&)>& test, const std::string& what) {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        std::string s;
+        while (std::chrono::steady_clock::now() < end) {
+            s = screen();
+            if (test(s)) return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        ADD_FAILURE() << "never saw " << what << "; the screen:\n" << s;
+        return false;
+    }
+    bool waitFor(const std::string& text) {
+        return waitUntil([&](const std::string& s) { return s.find(text) != std::string::npos; }, text);
+    }
+
+    test_support::TempDir dir_;
+    std::string socket_;
+};
+
+TEST_F(LettersInTmux, SignOfTheKeyStandsWhereTheSignGoes) {
+    ASSERT_TRUE(waitFor("Press any key to start Palmora..."));
+    keys("Space");
+    ASSERT_TRUE(waitFor("P A L M O R A"));
+    keys("l");
+    // The number 2 on the command line: no prompt, so the sign screen starts blank.
+    ASSERT_TRUE(waitUntil([](const std::string& s) { return inkOf(s).cells == 0; }, "the blank sign screen"));
+
+    keys("b");
+    ASSERT_TRUE(waitUntil([](const std::string& s) { return inkOf(s).cells > 40; }, "the sign of B"));
+    const std::string b = screen();
+    const Ink ink = inkOf(b);
+    // 100 x 30 cells show the 320 x 200 CGA screen as 80 x 30 cells from column 10; the
+    // sign is centred at (160, 90): column 50, row 13.5, and 47 x 40 units at size 3
+    // spans about a third of the width and more than half of the height.
+    const int middleColumn = (ink.left + ink.right) / 2;
+    const int middleRow = (ink.top + ink.bottom) / 2;
+    EXPECT_NEAR(middleColumn, 50, 4) << b;
+    EXPECT_NEAR(middleRow, 13, 3) << b;
+    EXPECT_GT(ink.right - ink.left, 15) << b;
+    EXPECT_LT(ink.right - ink.left, 45) << b;
+    EXPECT_GT(ink.bottom - ink.top, 10) << b;
+    EXPECT_LT(ink.bottom - ink.top, 28) << b;
+
+    // Another key, another hand shape in the same place.
+    keys("y");
+    ASSERT_TRUE(waitUntil([&](const std::string& s) { return inkOf(s).cells > 40 && s != b; }, "the sign of Y"));
+
+    keys("Escape");
+    ASSERT_TRUE(waitFor("P A L M O R A"));
+    keys("e");
+    EXPECT_TRUE(waitFor("status=0"));
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+"""Drawing pieces of the dictionary signs: the signer's head and shoulders, hands taken
+from the hand kit and placed on the page, a few hand shapes the alphabet does not
+have, and movement arrows.
+
+The page frame: the signer faces the viewer, so the signer's right hand is on the
+viewer's left. x runs from -50 to 50 (the glyph's width is 0, so x = 0 is the centre of
+the page), y from 0 to 62 (the font's capital height is 62, so the drawing's middle
+height is the centre of the page). Hands come from the hand kit at about half size.
+"""
+from __future__ import annotations
+
+import math
+import os
+import sys
+
+HANDKIT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "handkit"))
+if HANDKIT not in sys.path:
+    sys.path.insert(0, HANDKIT)
+
+import signs as alphabet  # noqa: E402
+from kit import Part, arc, mark, rotate  # noqa: E402
+from parts import Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, blob, finger, part_limb  # noqa: E402
+
+HAND_SCALE = 0.5
+BODY_Z = -100.0
+MARK_Z = 1000.0
+
+# ------------------------------------------------------------------ the signer
+
+HEAD = (0.0, 45.0)            # centre of the face
+HEAD_R = (8.0, 10.5)
+CHIN = (0.0, HEAD[1] - HEAD_R[1])
+MOUTH = (0.0, 38.5)
+EYES = 47.5
+FOREHEAD = (0.0, 52.0)
+NECK_Y = 31.0
+
+
+def body(head=True, shoulders=True, face=True):
+    """Outline of the signer: the head with ears, eyes and mouth; neck, shoulders and
+    the sides of the chest. Every line hides behind the hands."""
+    lines = []
+    hx, hy = HEAD
+    if head:
+        lines.append(arc(hx, hy, HEAD_R[0], HEAD_R[1], 0, 360, 28))
+        for s in (-1, 1):
+            ex = hx + s * HEAD_R[0]
+            lines.append([(ex - s * 0.2, hy + 2), (ex + s * 1.2, hy + 2.6), (ex + s * 2.2, hy + 1),
+                          (ex + s * 2, hy - 2), (ex + s * 0.8, hy - 3.5), (ex - s * 0.4, hy - 3.5)])
+        if face:
+            lines += [[(-5, EYES), (-2, EYES)], [(2, EYES), (5, EYES)], [(-3, MOUTH[1]), (3, MOUTH[1])]]
+    if shoulders:
+        for s in (-1, 1):
+            lines.append([(s * 3.5, CHIN[1] + 1), (s * 4, NECK_Y), (s * 12, 28.5), (s * 21, 26.5),
+                          (s * 25, 23.5), (s * 27, 18), (s * 28, 1)])
+    return [mark(lines, z=BODY_Z)]
+
+
+def profile(centre=HEAD, size=1.0):
+    """The signer seen from the right side, facing the viewer's right (for a movement
+    toward or away from the viewer): the head with forehead, nose, lips and chin, an
+    ear and an eye; the neck, the back and the chest. size > 1 draws it larger with
+    the head's centre at centre, cut off at the bottom of the page."""
+    e, m = EYES - HEAD[1], NECK_Y - HEAD[1]
+    back = arc(-1, 0, 8.5, HEAD_R[1], 80, 262, 12)
+    face = [(6.5, 7), (8, 3), (8.5, 1), (11, -2), (8.5, -3.5), (9, -5.5), (8, -6.5), (8.5, -7.5), (7.5, -10),
+            (4, -11), (2, -10.5)]
+    lines = [back[::-1] + [(3, 10.2)] + face,
+             arc(-2, -0.5, 2.2, 3.2, 70, 290, 8), [(-2.5, 1), (-3, -1), (-2, -2)],
+             [(3.5, e), (6.5, e)], [(3.5, e + 2.5), (7, e + 2.5)],
+             [back[-1], (-4.5, m), (-9, m - 3), (-12, m - 7), (-13, -HEAD[1] + 1)],
+             [face[-1], (3, m + 1), (7, m - 4), (9, m - 10), (9, -HEAD[1] + 1)]]
+    lines = [[(centre[0] + x * size, centre[1] + y * size) for x, y in pl] for pl in lines]
+    return [mark([piece for pl in lines for piece in above_bottom(pl)], z=BODY_Z)]
+
+
+def above_bottom(pl, bottom=1.0):
+    """The pieces of a polyline at or above y = bottom."""
+    pieces, cur = [], []
+    for a, b in zip(pl, pl[1:]):
+        if a[1] < bottom and b[1] < bottom:
+            continue
+        if a[1] < bottom or b[1] < bottom:
+            t = (bottom - a[1]) / (b[1] - a[1])
+            cut = (a[0] + (b[0] - a[0]) * t, bottom)
+            a, b = (cut, b) if a[1] < bottom else (a, cut)
+        if cur and cur[-1] == a:
+            cur.append(b)
+        else:
+            if len(cur) > 1:
+                pieces.append(cur)
+            cur = [a, b]
+    if len(cur) > 1:
+        pieces.append(cur)
+    return pieces
+
+
+# ------------------------------------------------------------------ placing hands
+
+def place(parts, at, scale=HAND_SCALE, rot=0.0, flip=False, anchor=(12.0, 0.0), dz=0.0, turn=1.0):
+    """Hand-kit parts moved onto the page: the anchor point (local coordinates, by
+    default the middle of the wrist's end) lands on at; flip reflects the hand (the
+    left hand, or a right hand seen from the back); rot turns it counter-clockwise;
+    turn < 1 narrows it across, a hand turned partly sideways (palm forward, it shows
+    the palm turned toward the viewer's right)."""
+    ax, ay = anchor
+    c, s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+
+    def f(pts):
+        out = []
+        for x, y in pts:
+            x, y = (x - ax) * scale * turn, (y - ay) * scale
+            if flip:
+                x = -x
+            out.append((at[0] + x * c - y * s, at[1] + x * s + y * c))
+        return out
+
+    placed = []
+    for p in parts:
+        q = Part(f(p.outline), p.z + dz, None if p.draw is None else [f(pl) for pl in p.draw],
+                 [f(pl) for pl in p.lines], p.hide, p.dashed,
+                 [f(m.outline if isinstance(m, Part) else m) for m in p.merge])
+        placed.append(q)
+    return placed
+
+
+def dashed(parts):
+    """Another place of the hand, where the movement starts or ends: drawn dashed,
+    hiding nothing."""
+    for p in parts:
+        p.dashed = True
+        p.hide = False
+        p.z = BODY_Z + 1
+    return parts
+
+
+# ------------------------------------------------------------------ hand shapes
+
+def shape(name):
+    """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
+    wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
+    extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "claw": claw, "open8": open_eight,
+             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
+             "Sback": back_fist, "1long": long_index, "Along": long_thumb,
+             "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True)}
+    if name in extra:
+        return extra[name]()
+    return getattr(alphabet, "sign_" + name)()
+
+
+def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
+    """A right hand seen from the back, fingers up (angles and extra length for index,
+    middle, ring and little finger): nails on the fingertips; the thumb, on the
+    viewer's left, lies hidden behind the palm or (thumb=True) stands out from it."""
+    pm = alphabet.back()
+    parts = [pm]
+    for name, (ang, more) in zip(("index", "middle", "ring", "little"), fingers):
+        top = {"index": 38, "middle": 40, "ring": 37, "little": 33}[name] + more
+        parts.append(alphabet.bup(pm, name, ang, top))
+    if thumb:
+        parts.append(blob([(5, 4), (0, 8), (-6, 12), (-13, 19), (-13, 22), (-11, 23), (-9, 22), (1, 14), (5, 12)],
+                          Z_THUMB, skip={8}, merge=[pm]))
+    else:
+        parts.append(blob([(5, 4), (1, 9), (-1, 14), (-1, 19), (1, 20), (2, 14)], Z_FINGER - 1, skip={5}, merge=[pm]))
+    return parts
+
+
+def back_fist():
+    """S seen from the back (palm toward the signer): the four knuckles along the top,
+    the thumb's edge showing on the viewer's left, as the kit's 1 without its index."""
+    parts = alphabet.sign_1()
+    parts[1:2] = alphabet.knuckles([0], 27, 21)
+    return parts
+
+
+def long_index():
+    """The kit's 1 with the index finger stretched to its full length."""
+    parts = alphabet.sign_1()
+    parts[1] = alphabet.bup(parts[0], "index", 0, 44)
+    return parts
+
+
+def long_thumb():
+    """The kit's A with the thumb standing up well clear of the fist, so that the
+    thumb tip can touch the face with the fist below the jaw."""
+    pm = alphabet.front()
+    return [pm, *alphabet.fist(), alphabet.thumb_beside(pm, top=40)]
+
+
+def no_hand():
+    """The hand of NO seen from the thumb side, pointing right: index and middle finger
+    straight and together above, the thumb straight below them, open wide like a beak
+    (ring and little finger are folded away, out of sight)."""
+    pm = blob([(3, 0), (3, 5), (1, 12), (1, 22), (4, 28), (12, 29.5), (18, 27), (20, 18), (17, 5), (15, 0)],
+              Z_PALM, skip={9})
+    fingers = part_limb([(12, 24.5), (28, 30.5), (42, 35.5)], Z_FINGER + 1, w=8, tip=3,
+                        lines=[[(19, 27.2), (28, 30.5), (40, 34.8)]])
+    fingers.merge = [pm]
+    thumb = part_limb([(13, 10), (26, 9), (37, 12.5)], Z_THUMB, w=6, tip=2)
+    thumb.merge = [pm]
+    return [pm, fingers, thumb]
+
+
+def hook_hand(reach=0.0):
+    """X seen from the side, upright: a fist with the index rising from its top and
+    bent over at the middle joint, the tip pointing to the right (turned so the arm
+    comes from above, the hooked tip points down); reach lengthens the index."""
+    pm = blob([(3, 0), (3, 5), (1, 12), (1, 24), (3, 27), (10, 28), (17, 25), (19, 18), (17, 5), (15, 0)],
+              Z_PALM, skip={9})
+    r = reach
+    index = part_limb([(5.5, 24), (5.5, 35 + r), (8.5, 40.5 + r), (14.5, 41 + r), (19, 36.5 + r)], Z_FINGER + 1,
+                      w=6, tip=2)
+    index.merge = [pm]
+    curls = blob([(9, 25), (16, 25.5), (21, 23), (22, 17), (20, 11), (15, 9)], Z_CURL, skip={5}, merge=[pm],
+                 lines=[[(15, 24.5), (20, 19)], [(14, 18), (20.5, 14)]])
+    thumb = part_limb([(13, 5), (17, 9), (19, 13)], Z_THUMB, w=5, tip=1.5)
+    thumb.merge = [pm]
+    return [pm, curls, index, thumb]
+
+
+def flat_o():
+    """Flat O seen from the thumb side: the four straight fingers as one block and the
+    thumb below them close to a point; a thin slit shows between them."""
+    pm = blob([(6, 0), (6, 5), (2, 12), (1, 20), (19, 20), (21, 12), (18, 5), (18, 0)], Z_PALM, skip={7})
+    fingers = part_limb([(5.5, 16), (6.5, 27), (11, 36.5)], Z_FINGER, w=9, tip=2.5,
+                        lines=[[(3.5, 27), (7, 34)]])
+    fingers.merge = [pm]
+    thumb = part_limb([(18.5, 5), (19.5, 16), (16.5, 27), (13.5, 34.5)], Z_THUMB, w=6, tip=2)
+    thumb.merge = [pm]
+    return [pm, fingers, thumb]
+
+
+def bent_hand():
+    """Bent B seen from the thumb side: the palm upright, the straight fingers bent
+    forward (to the right) at the knuckles."""
+    pm = blob([(6, 0), (6, 4), (2, 10), (1, 16), (1, 26), (12, 26), (12, 10), (12, 0)], Z_PALM, skip={7})
+    fingers = blob([(1, 25), (3, 30), (30, 30), (32, 28), (32, 26), (30, 24), (12, 24)], Z_FINGER,
+                   skip={6}, merge=[pm], lines=[[(13, 27), (29, 27)]])
+    thumb = part_limb([(9, 5), (10.5, 12), (11, 19)], Z_THUMB, w=5, tip=1.5)
+    thumb.merge = [pm]
+    return [pm, fingers, thumb]
+
+
+def flat_edge():
+    """A flat hand seen on edge, little finger toward the viewer: a long slim hand with
+    the thumb along its side, pointing up from the wrist."""
+    pm = blob([(8, 0), (8, 5), (6, 12), (6, 36), (8, 40), (11, 40), (13, 36), (15, 12), (14, 5), (14, 0)],
+              Z_PALM, skip={9}, lines=[[(9.5, 20), (9.5, 37)]])
+    thumb = part_limb([(14, 8), (18, 16), (18, 21)], Z_THUMB, w=4.5)
+    thumb.merge = [pm]
+    return [pm, thumb]
+
+
+def claw():
+    """Claw: the 5 hand with every finger bent at the middle joint toward the viewer,
+    so the fingers look short, the bend a line across each."""
+    pm = alphabet.front()
+    parts = [pm]
+    for name, ang, top in (("little", 18, 27), ("ring", 6, 31), ("middle", -4, 32), ("index", -14, 31)):
+        cx = alphabet.COL[name] + 3
+        parts.append(finger(alphabet.COL[name], top, ang=ang, merge=[pm], nail=False,
+                            lines=[rotate([(cx - 2.5, top - 5.5), (cx + 2.5, top - 5.5)], ang, cx, 18)]))
+    thumb = part_limb([(20, 6), (28, 12), (32, 18), (31, 22)], Z_THUMB, w=5.5)
+    thumb.merge = [pm]
+    return parts + [thumb]
+
+
+def open_eight():
+    """Open 8: the 5 hand with the middle finger bent forward toward the viewer."""
+    pm = alphabet.front()
+    up = alphabet.up
+    mid = alphabet.curled(12, 29, 17, z=Z_CURL)
+    thumb = blob([(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)],
+                 Z_THUMB, skip={8}, merge=[pm])
+    return [pm, up(pm, "little", 18), up(pm, "ring", 6), mid, up(pm, "index", -14), thumb]
+
+
+def hand(name, at, rot=0.0, flip=False, scale=HAND_SCALE, anchor=(12.0, 0.0), dz=0.0, arm=0.0, wrist=14.0,
+         turn=1.0, wrist_x=None):
+    """A hand shape placed on the page (see place); arm > 0 adds that many page units
+    of forearm behind the wrist, wrist hand-kit units wide, centred on wrist_x (by
+    default the anchor's x, for hands placed by the wrist)."""
+    parts = shape(name)
+    if arm:
+        # the forearm stops at the bottom of the page (y = 1) or at its top (y = 62)
+        c, sn = math.cos(math.radians(rot)), math.sin(math.radians(rot))
+        half = abs(sn) * wrist / 2 * scale
+        wx = anchor[0] if wrist_x is None else wrist_x
+        dx = (wx - anchor[0]) * scale * turn * (-1 if flip else 1)
+        wy = at[1] + dx * sn - anchor[1] * scale * c
+        if c > 1e-9:
+            arm = min(arm, (wy - 1 - half) / (c - 1e-9))
+        elif c < -1e-9:
+            arm = min(arm, (62 - wy - half) / -c)
+        L = arm / scale
+        x0, x1 = wx - wrist / 2, wx + wrist / 2
+        parts.append(Part([(x0, 0.5), (x0, -L), (x1, -L), (x1, 0.5)], Z_PALM - 1,
+                          draw=[[(x0, 0.5), (x0, -L)], [(x1, -L), (x1, 0.5)]]))
+    return place(parts, at, scale, rot, flip, anchor, dz, turn)
+
+
+# ------------------------------------------------------------------ movement marks
+
+def head(tip, frm, size=2.6):
+    return arrow_head(tip, frm, size, 32)
+
+
+def arrow(path, heads=1, both=False, size=2.6):
+    """A movement arrow along path; heads=2 draws a second head behind the first
+    (the movement is repeated); both puts heads at both ends (back and forth)."""
+    lines = [list(path)]
+    tip, frm = path[-1], path[-2]
+    lines += head(tip, frm, size)
+    if heads == 2:
+        dx, dy = tip[0] - frm[0], tip[1] - frm[1]
+        L = math.hypot(dx, dy)
+        back = (tip[0] - dx / L * 2.2, tip[1] - dy / L * 2.2)
+        lines += head(back, (back[0] - dx, back[1] - dy), size)
+    if both:
+        lines += head(path[0], path[1], size)
+    return mark(lines, z=MARK_Z)
+
+
+def line_arrow(a, b, **kw):
+    return arrow([a, b], **kw)
+
+
+def arc_arrow(cx, cy, rx, ry, a0, a1, steps=None, **kw):
+    """An arrow along an ellipse arc from angle a0 to a1 (degrees)."""
+    steps = steps or max(4, int(abs(a1 - a0) / 20))
+    return arrow(arc(cx, cy, rx, ry, a0, a1, steps), **kw)
+
+
+def circle_arrow(cx, cy, rx, ry, start=90, clockwise=False, **kw):
+    """A circling movement: most of an ellipse with a head at its end."""
+    span = -300 if clockwise else 300
+    return arc_arrow(cx, cy, rx, ry, start, start + span, steps=15, **kw)
+
+
+def contact(at, r=2.5, n=3, a0=60, spread=60):
+    """Short strokes fanning out from a point: the hand touches (taps) there."""
+    lines = []
+    for i in range(n):
+        a = math.radians(a0 + (i - (n - 1) / 2) * spread)
+        lines.append([(at[0] + math.cos(a) * r * 0.6, at[1] + math.sin(a) * r * 0.6),
+                      (at[0] + math.cos(a) * r * 1.6, at[1] + math.sin(a) * r * 1.6)])
+    return mark(lines, z=MARK_Z)
+
+
+def wiggle(a, b, waves=3, amp=1.5):
+    """A wavy line from a to b (a shaking movement)."""
+    pts = []
+    n = waves * 4
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    L = math.hypot(dx, dy)
+    nx, ny = -dy / L, dx / L
+    for i in range(n + 1):
+        t = i / n
+        o = amp * math.sin(t * waves * 2 * math.pi)
+        pts.append((a[0] + dx * t + nx * o, a[1] + dy * t + ny * o))
+    return pts
