@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config make         # build
   libncurses-dev libchafa-dev libglib2.0-dev    # terminal frontend
+  libsdl2-dev                                   # window frontend
   libpng-dev zlib1g-dev                         # snapshots, font sheets, font conversion
   console-setup-linux                           # the console fonts the bitmap fonts come from
   googletest libgtest-dev libbenchmark-dev      # tests and benchmarks
   tmux python3                                  # terminal tests, font kit, serving the web page
-  xvfb xterm xdotool imagemagick fonts-dejavu-core   # the terminal's pixels under X
+  xvfb xauth xterm xdotool imagemagick fonts-dejavu-core libx11-dev   # tests under an X server of their own
   emscripten nodejs chromium                    # the web page and its browser tests
   clang libclang-rt-14-dev                      # fuzz targets (libFuzzer, sanitizers)
 )

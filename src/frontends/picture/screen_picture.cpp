@@ -16,6 +16,10 @@ bool drawableGraphics(const platform::GraphicsScreen& g) {
            g.height <= kLargestGraphicsSide;
 }
 
+bool cursorOnScreen(const platform::TextScreen& t) {
+    return t.cursorX >= 1 && t.cursorX <= platform::kTextColumns && t.cursorY >= 1 && t.cursorY <= platform::kTextRows;
+}
+
 void renderGraphics(const platform::GraphicsScreen& g, Image& image) {
     image.resize(g.width, g.height);
     const std::size_t count = static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height);
@@ -50,9 +54,7 @@ void renderText(const platform::TextScreen& t, Image& image, bool cursorOn, bool
                 }
         }
 
-    if (!cursorOn || t.cursorX < 1 || t.cursorX > platform::kTextColumns || t.cursorY < 1 ||
-        t.cursorY > platform::kTextRows)
-        return;
+    if (!cursorOn || !cursorOnScreen(t)) return;
     const auto lines = cursorLines(t.cursorShape);
     if (!lines) return;
     const platform::Rgb color = platform::standardColor(t.at(t.cursorX, t.cursorY).attr & 0x0F);
@@ -66,6 +68,15 @@ void renderText(const platform::TextScreen& t, Image& image, bool cursorOn, bool
 PictureSize pictureSize(const platform::PcModel& model) {
     if (drawableGraphics(model.graphics)) return {model.graphics.width, model.graphics.height};
     return {kTextPictureWidth, kTextPictureHeight};
+}
+
+bool animated(const platform::PcModel& model) {
+    if (drawableGraphics(model.graphics)) return false;
+    const platform::TextScreen& t = model.text;
+    if (cursorOnScreen(t) && cursorLines(t.cursorShape)) return true;
+    for (const platform::TextCell& cell : t.cells)
+        if ((cell.attr & 0x80) != 0) return true;
+    return false;
 }
 
 void render(const platform::PcModel& model, Image& image, bool cursorOn, bool blinkOn) {

@@ -24,6 +24,10 @@ struct PictureSize {
 // 4096 pixels a side) is not drawn: the text screen is shown instead.
 PictureSize pictureSize(const platform::PcModel& model);
 
+// Whether the picture changes with the blink phases: a text screen with a visible
+// cursor or a blinking character. A frontend need not look again otherwise.
+bool animated(const platform::PcModel& model);
+
 // Makes image the picture of the model (resizing it as needed).
 void render(const platform::PcModel& model, Image& image, bool cursorOn, bool blinkOn = true);
 

@@ -1,0 +1,54 @@
+#pragma once
+// The window and the picture in it. The picture of the screen model (see
+// frontends/picture) is kept in a texture at its own size and drawn into the window
+// as picture_fit.h places it, on black. A picture is uploaded only when it differs
+// from the one shown, and the window is drawn only then or when it needs it (shown
+// again, resized); nothing is drawn while nothing changes. The renderer is an accelerated one where the system
+// has one, else SDL's software renderer.
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "frontends/picture/image.h"
+#include "platform/screen_model.h"
+
+namespace window {
+
+// The window cannot be opened or drawn in; the message says why.
+struct WindowError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// "Palmora — text 80 x 25", "Palmora — VGA 640 x 480" ...
+std::string windowTitle(const platform::PcModel& model);
+
+class WindowScreen {
+public:
+    // SDL's video must be initialised. Throws WindowError.
+    WindowScreen();
+    ~WindowScreen();
+    WindowScreen(const WindowScreen&) = delete;
+    WindowScreen& operator=(const WindowScreen&) = delete;
+
+    // Shows the model's picture with the given blink phases.
+    void show(const platform::PcModel& model, bool cursorOn, bool blinkOn);
+    void setTitle(const std::string& title);
+    // Draws the picture again (the window was exposed or resized).
+    void redraw();
+    void toggleFullScreen();
+    bool softwareRenderer() const { return software_; }
+
+private:
+    void uploadAndDraw();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    int textureWidth_ = 0, textureHeight_ = 0;
+    bool software_ = false;
+    picture::Image shown_, next_;
+    std::string title_;
+};
+
+}  // namespace window
