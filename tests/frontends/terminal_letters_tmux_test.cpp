@@ -16,33 +16,14 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "support/terminal_capture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer;
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
-}
-
-// One cell of a captured line per entry (a UTF-8 sequence each).
-std::vector<std::string> cellsOf(const std::string& line) {
-    std::vector<std::string> cells;
-    for (std::size_t i = 0; i < line.size();) {
-        const auto lead = static_cast<unsigned char>(line[i]);
-        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        cells.push_back(line.substr(i, n));
-        i += n;
-    }
-    return cells;
-}
+using test_support::cellsOf;
+std::string run(const std::string& command) { return test_support::commandOutput(command); }
 
 // Where the non-blank cells of a screen lie.
 struct Ink {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "support/terminal_capture.h"
 
 namespace {
 
@@ -32,17 +33,8 @@ std::string shellQuote(const std::string& s) {
     return out + "'";
 }
 
-// Runs a command, returns its standard output.
-std::string capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 4096> buffer;
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) out.append(buffer.data(), n);
-    pclose(pipe);
-    return out;
-}
+using test_support::cellsOf;
+std::string capture(const std::string& command) { return test_support::commandOutput(command); }
 
 // The process exists and has not ended (an ended one may wait as a zombie for its
 // parent).
@@ -469,18 +461,6 @@ TEST(TerminalFrontend, SecondSignalRestoresABusyProgramsTerminal) {
     finish(t);
     EXPECT_TRUE(t.waitFor("status=143"));
     EXPECT_TRUE(t.waitFor("modes-restored"));
-}
-
-// Cells of a captured line, one string per character.
-std::vector<std::string> cellsOf(const std::string& line) {
-    std::vector<std::string> cells;
-    for (std::size_t i = 0; i < line.size();) {
-        const unsigned char lead = static_cast<unsigned char>(line[i]);
-        const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        cells.push_back(line.substr(i, n));
-        i += n;
-    }
-    return cells;
 }
 
 TEST(TerminalFrontend, GraphicsPictureFillsFourToThreeWithThinLinesVisible) {
