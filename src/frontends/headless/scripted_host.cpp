@@ -52,6 +52,11 @@ void ScriptedHost::typeDueKeys() {
 
 void ScriptedHost::takeSnapshot(const platform::PcModel& model) {
     const unsigned number = ++snapshotCount_;
+    // Formatting the screen is most of a run's cost; skip it when nothing keeps it.
+    if (!dumpDir_ && !keepSnapshots_) {
+        record("snapshot " + numbered(number));
+        return;
+    }
     Snapshot shot;
     shot.timeMs = nowMs_;
     shot.text = snapshotText(model, nowMs_);
