@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -137,7 +138,14 @@ Process::Process(const std::vector<std::string>& argv, const std::filesystem::pa
     how.dir = dir.string();
     how.out = (dir / "stdout.txt").string();
     how.err = errFile_.string();
-    pid_ = spawn(argv, environmentWith(env), how);
+    // The GL drivers that a real display brings are loaded and unloaded at run time and
+    // leave blocks that the leak check cannot tell from a leak (no module to name), which
+    // would turn the exit status into the check's own. palmora-window's code is leak
+    // checked in window_test, on SDL's dummy drivers.
+    std::map<std::string, std::string> withEnv = env;
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    withEnv.emplace("ASAN_OPTIONS", std::string(asan ? asan : "") + ":detect_leaks=0");
+    pid_ = spawn(argv, environmentWith(withEnv), how);
 }
 
 Process::~Process() {
