@@ -34,7 +34,7 @@ CommandLine refused(std::string problem) {
 
 std::string usageLine() {
     return "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols] "
-           "[--symbols=auto|sextants|braille|quadrants|halfblocks|ascii] [--help] [--version] [NUMBER]\n";
+           "[--symbols=auto|sextants|braille|quadrants|halfblocks|ascii] [-h|--help] [--version] [NUMBER]\n";
 }
 
 std::string helpText() {
@@ -54,7 +54,7 @@ std::string helpText() {
            "                  auto (the default: sextants where the terminal is known to\n"
            "                  draw them, else braille), sextants, braille, quadrants,\n"
            "                  halfblocks, or ascii\n"
-           "  --help          this text\n"
+           "  -h, --help      this text\n"
            "  --version       the version\n"
            "\n"
            "Ctrl+C quits at any time; Ctrl+L redraws the terminal.\n";
@@ -65,6 +65,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const char* g
     std::optional<GraphicsChoice> graphics;
     bool optionsEnded = false;
     for (const std::string& arg : args) {
+        if (!optionsEnded && arg == "-h") {
+            c.action = CommandLine::Action::Help;
+            return c;
+        }
         if (optionsEnded || arg.rfind("--", 0) != 0) {
             c.programArgs.push_back(arg);
             continue;
