@@ -224,7 +224,9 @@ int output(int columns, int rows) {
         terminal::PixelMode mode;
     } modes[] = {{"sixel", terminal::PixelMode::Sixel}, {"kitty", terminal::PixelMode::Kitty}, {"iterm2", terminal::PixelMode::Iterm2}};
     for (const auto& m : modes) {
-        terminal::PixelPicture pixels(m.mode, terminal::CellSize{10, 20});
+        // Nothing kept for reuse: every round encodes its sign afresh, as the first
+        // showing of a sign does.
+        terminal::PixelPicture pixels(m.mode, terminal::CellSize{10, 20}, 0);
         std::size_t bytes = 0;
         Clock::duration total{};
         for (int i = 0; i < kRounds; ++i) {

@@ -8,6 +8,7 @@
 #include "frontends/terminal/graphics_cells.h"
 #include "frontends/terminal/graphics_text_cells.h"
 #include "frontends/terminal/picture_fit.h"
+#include "frontends/terminal/picture_regions.h"
 #include "frontends/terminal/picture_reduction.h"
 #include "frontends/terminal/screen_view.h"
 
@@ -318,6 +319,37 @@ TEST(GraphicsTextCells, OnlyTheStringsShownAsTextLeaveThePicture) {
         // The text's box, a pixel more all round, is cleared.
         EXPECT_EQ(pixels[30 * 64 + x], x >= 9 && x < 31 ? 0 : 3) << x;
     }
+}
+
+TEST(PictureRegions, DrawingPartsAreFoundGrownToWholeBandsAndJoined) {
+    // 20 x 12 cells: a sign, a prompt on the bottom row and an echo apart from it, and a
+    // dot two rows above the prompt.
+    const int columns = 20, rows = 12;
+    std::vector<std::uint8_t> lit(columns * rows, 0);
+    auto light = [&](int c, int r) { lit[static_cast<std::size_t>(r) * columns + c] = 1; };
+    for (int r = 3; r <= 6; ++r)
+        for (int c = 12; c <= 15; ++c) light(c, r);
+    for (int c = 0; c <= 9; ++c)
+        if (c != 4) light(c, 11);   // a single empty column does not part the prompt
+    light(18, 11);                  // eight empty columns part the echo from it
+    light(1, 8);
+    EXPECT_EQ(drawingRegions(lit, columns, rows, 1),
+              (std::vector<Cells>{{12, 3, 4, 4}, {1, 8, 1, 1}, {0, 11, 10, 1}, {18, 11, 1, 1}}));
+    // In whole bands of three rows the dot grows down into the prompt's rows, the
+    // prompt up into the dot's, and the two are joined and grown again.
+    EXPECT_EQ(drawingRegions(lit, columns, rows, 3),
+              (std::vector<Cells>{{12, 3, 4, 6}, {0, 6, 10, 6}, {18, 9, 1, 3}}));
+    EXPECT_TRUE(drawingRegions(std::vector<std::uint8_t>(columns * rows, 0), columns, rows, 3).empty());
+}
+
+TEST(PictureRegions, SubtractAndAlign) {
+    const Cells a{0, 0, 10, 10};
+    EXPECT_EQ(subtract(a, Cells{2, 3, 4, 5}),
+              (std::vector<Cells>{{0, 0, 10, 3}, {0, 8, 10, 2}, {0, 3, 2, 5}, {6, 3, 4, 5}}));
+    EXPECT_EQ(subtract(a, Cells{20, 0, 5, 5}), (std::vector<Cells>{a}));
+    EXPECT_TRUE(subtract(a, Cells{-1, -1, 12, 12}).empty());
+    EXPECT_EQ(alignRows(Cells{0, 2, 4, 1}, 3, 10), (Cells{0, 2, 4, 3}));
+    EXPECT_EQ(alignRows(Cells{0, 8, 4, 2}, 3, 10), (Cells{0, 7, 4, 3}));   // no room below
 }
 
 TEST(CellPainter, ColoursAndLookAlikes) {

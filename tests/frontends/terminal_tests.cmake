@@ -5,6 +5,10 @@ palmora_add_test(terminal_picture_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_picture_test.cpp
   LIBS palmora_terminal)
 
+palmora_add_test(terminal_pixels_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_pixels_test.cpp
+  LIBS palmora_terminal)
+
 palmora_add_test(terminal_options_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_options_test.cpp
   LIBS palmora_terminal)

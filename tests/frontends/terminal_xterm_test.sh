@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# palmora in xterm with sixel graphics (a VT340 terminal id), under Xvfb: the sign of A
+# palmora in xterm with sixel graphics (a VT340 terminal id), under Xvfb: the sign of W
 # in Letters mode, taken off the screen, is the headless runner's picture of the same
-# screen, every pixel scaled by the same whole steps.
+# screen, every pixel scaled by the same whole steps; so is the smaller sign of A after
+# it (only the parts that changed are sent, and what is left of W's must be gone).
 #   terminal_xterm_test.sh PALMORA PALMORA-HEADLESS
 set -euo pipefail
 palmora=$1
@@ -16,13 +17,13 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-keys=(space space l a)   # the first-run notice, the dictionary notice, Letters, A
+keys=(space space l w)   # the first-run notice, the dictionary notice, Letters, W
 
-# The headless picture of the sign.
+# The headless pictures of the signs: W, then A.
 mkdir "$work/headless" "$work/run"
-(cd "$work/headless" && echo "Space Space l a" > keys && "$headless" --keys keys --dump dump >/dev/null) || [ $? -eq 3 ] ||
+(cd "$work/headless" && echo "Space Space l w a" > keys && "$headless" --keys keys --dump dump >/dev/null) || [ $? -eq 3 ] ||
   fail "palmora-headless failed"
-expected=$(ls "$work/headless/dump/"*.png | tail -1)
+expected_signs=($(ls "$work/headless/dump/"*.png | tail -2))
 
 # A private X server and xterm.
 exec 3>"$work/display"
@@ -45,29 +46,36 @@ for key in "${keys[@]}"; do
 done
 
 # Both pictures as lit (anything not black) and unlit pixels, cut to what is lit.
-convert "$expected" -fill white +opaque black -trim +repage "$work/expected.png"
-read -r ew eh < <(identify -format '%w %h\n' "$work/expected.png")
-# The screen, less the window's light border, until it shows the sign (a busy machine
-# may take a while).
-result=
-for _ in $(seq 60); do
-  import -window "$window" "$work/screen.png"
-  convert "$work/screen.png" -shave 4x4 -fill white +opaque black -trim +repage "$work/shown.png"
-  read -r sw sh < <(identify -format '%w %h\n' "$work/shown.png")
-  if [ $((sw % ew)) -eq 0 ] && [ $((sh % eh)) -eq 0 ]; then
-    stepx=$((sw / ew))
-    stepy=$((sh / eh))
-    convert "$work/expected.png" -scale "$((ew * stepx))x$((eh * stepy))!" "$work/scaled.png"
-    differ=$(compare -metric AE "$work/scaled.png" "$work/shown.png" null: 2>&1 || true)
-    result="$differ pixels differ from the headless picture scaled ${stepx}x${stepy}"
-    [ "$differ" = "0" ] && break
-  else
-    result="the lit part of the screen is ${sw}x${sh}, not whole steps of the headless ${ew}x${eh}"
-  fi
-  sleep 0.5
-done
-[ "${differ:-}" = "0" ] || fail "$result"
-echo "sign of A shown at ${stepx}x${stepy} steps, ${sw}x${sh} pixels, as the headless picture"
+check_sign() {
+  local expected=$1 name=$2
+  convert "$expected" -fill white +opaque black -trim +repage "$work/expected.png"
+  read -r ew eh < <(identify -format '%w %h\n' "$work/expected.png")
+  # The screen, less the window's light border, until it shows the sign (a busy machine
+  # may take a while).
+  result=
+  differ=
+  for _ in $(seq 60); do
+    import -window "$window" "$work/screen.png"
+    convert "$work/screen.png" -shave 4x4 -fill white +opaque black -trim +repage "$work/shown.png"
+    read -r sw sh < <(identify -format '%w %h\n' "$work/shown.png")
+    if [ $((sw % ew)) -eq 0 ] && [ $((sh % eh)) -eq 0 ]; then
+      stepx=$((sw / ew))
+      stepy=$((sh / eh))
+      convert "$work/expected.png" -scale "$((ew * stepx))x$((eh * stepy))!" "$work/scaled.png"
+      differ=$(compare -metric AE "$work/scaled.png" "$work/shown.png" null: 2>&1 || true)
+      result="$differ pixels differ from the headless picture scaled ${stepx}x${stepy}"
+      [ "$differ" = "0" ] && break
+    else
+      result="the lit part of the screen is ${sw}x${sh}, not whole steps of the headless ${ew}x${eh}"
+    fi
+    sleep 0.5
+  done
+  [ "${differ:-}" = "0" ] || fail "sign of $name: $result"
+  echo "sign of $name shown at ${stepx}x${stepy} steps, ${sw}x${sh} pixels, as the headless picture"
+}
+check_sign "${expected_signs[0]}" W
+xdotool key a
+check_sign "${expected_signs[1]}" A
 
 # Esc leaves Letters, e ends the program.
 xdotool key Escape

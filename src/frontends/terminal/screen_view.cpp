@@ -84,6 +84,20 @@ void ScreenView::showGraphics(const platform::PcModel& model, int columns, int r
     setCursor(0);
     if (pixels_) {
         pixels_->prepare(model, columns, rows);
+        if (pixels_->background() != pixelBackground_) {
+            // The cells under the picture change colour: everything is sent again.
+            clearok(curscr, TRUE);
+            pixels_->forget();
+            pixels_->prepare(model, columns, rows);
+            pixelBackground_ = pixels_->background();
+        }
+        // The cells the picture's parts leave free show its background.
+        const Cells& box = pixels_->box();
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const bool inBox = r >= box.row && r < box.row + box.rows && c >= box.column && c < box.column + box.columns;
+                painter_.put(r, c, U' ', 7, inBox ? pixelBackground_ : 0);
+            }
         pictureDue_ = true;
         return;
     }

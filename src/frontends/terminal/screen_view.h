@@ -51,6 +51,7 @@ private:
     SymbolSet symbols_ = SymbolSet::Braille;
     PixelPicture* pixels_ = nullptr;
     bool pictureDue_ = false;   // send sends the picture prepared
+    int pixelBackground_ = 0;   // the colour of the cells under the picture
     Showing showing_ = Showing::Nothing;
     int columns_ = -1, rows_ = -1;
     int cursorVisibility_ = -1;
