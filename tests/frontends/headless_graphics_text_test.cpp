@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frontends/headless/scripted_run.h"
-#include "frontends/headless_test_support.h"
+#include "support/headless_test_support.h"
 #include "shell/program.h"
 
 namespace {

@@ -19,7 +19,6 @@ add_dependencies(headless_executable_test palmora-headless)
 palmora_add_test(headless_graphics_text_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/headless_graphics_text_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/headless_test_support.cpp
-  LIBS palmora_headless_host palmora_shell palmora_platform PNG::PNG)
+  LIBS palmora_test_support)
 target_compile_definitions(headless_graphics_text_test PRIVATE PALMORA_SHIPPED_DIR="${PALMORA_SHIPPED_DIR}")
 add_dependencies(headless_graphics_text_test palmora_dictionary_data)

@@ -26,8 +26,9 @@ palmora_add_test(terminal_tmux_test
 target_compile_definitions(terminal_tmux_test PRIVATE
   PALMORA_TERMINAL_EXE="$<TARGET_FILE:palmora>"
   PALMORA_HEADLESS_EXE="$<TARGET_FILE:palmora-headless>"
-  TERMINAL_PROBE_EXE="$<TARGET_FILE:terminal_probe>")
-add_dependencies(terminal_tmux_test palmora palmora-headless terminal_probe)
+  TERMINAL_PROBE_EXE="$<TARGET_FILE:terminal_probe>"
+  PALMORA_SHIPPED_DIR="${PALMORA_SHIPPED_DIR}")
+add_dependencies(terminal_tmux_test palmora palmora-headless terminal_probe palmora_dictionary_data)
 
 # palmora in xterm with sixel graphics under Xvfb, its sign compared with the headless runner's.
 add_test(NAME terminal_xterm_test
