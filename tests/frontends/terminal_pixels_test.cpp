@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/terminal/image_sequences.h"
 #include "frontends/terminal/pixel_picture.h"
 #include "platform/screen_model.h"
 
@@ -101,6 +102,31 @@ TEST(SixelOutput, OnlyThePartsThatChangedAreSentAndWhatWentIsCleared) {
     const std::vector<Piece> again = piecesOf(pixels.encode(signScreen(300), 100, 30, cell));
     ASSERT_EQ(again.size(), 2u);
     EXPECT_EQ(again[0].body, first[0].body);
+}
+
+TEST(ImageSequences, KittyChunksAndITerm2InOnePiece) {
+    const auto bytes = [](const std::string& s) {
+        return std::vector<std::uint8_t>(s.begin(), s.end());
+    };
+    EXPECT_EQ(base64(bytes("")), "");
+    EXPECT_EQ(base64(bytes("f")), "Zg==");
+    EXPECT_EQ(base64(bytes("fo")), "Zm8=");
+    EXPECT_EQ(base64(bytes("foo")), "Zm9v");
+    EXPECT_EQ(base64(std::vector<std::uint8_t>{0xFF, 0xFE, 0x00, 0x01}), "//4AAQ==");
+
+    EXPECT_EQ(kittySequence(bytes("foo"), 64, 24), "\x1b_Ga=T,f=100,c=64,r=24,q=2;Zm9v\x1b\\");
+    // 3 x 2000 bytes are 8000 base64 characters: two chunks, the first of 4096.
+    const std::string big = kittySequence(std::vector<std::uint8_t>(6000, 7), 10, 5);
+    const std::string head = "\x1b_Ga=T,f=100,c=10,r=5,q=2,m=1;";
+    ASSERT_EQ(big.rfind(head, 0), 0u);
+    const std::size_t firstEnd = big.find("\x1b\\");
+    EXPECT_EQ(firstEnd, head.size() + 4096);
+    const std::string last = "\x1b_Gm=0;";
+    EXPECT_EQ(big.substr(firstEnd + 2, last.size()), last);
+    EXPECT_EQ(big.size(), head.size() + 4096 + 2 + last.size() + (8000 - 4096) + 2);
+
+    EXPECT_EQ(iterm2Sequence(bytes("foo"), 64, 24),
+              "\x1b]1337;File=inline=1;size=3;width=64;height=24;preserveAspectRatio=0:Zm9v\a");
 }
 
 }  // namespace

@@ -41,3 +41,11 @@ palmora_add_test(terminal_letters_tmux_test
   LIBS palmora_platform)
 target_compile_definitions(terminal_letters_tmux_test PRIVATE PALMORA_TERMINAL_EXE="$<TARGET_FILE:palmora>")
 add_dependencies(terminal_letters_tmux_test palmora)
+
+# palmora in a pseudo-terminal with kitty and iTerm2 graphics: its PNG pictures
+# decoded from its output and compared with the headless runner's.
+palmora_add_test(terminal_png_pictures_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_png_pictures_test.cpp
+  LIBS palmora_test_support palmora_png util)
+target_compile_definitions(terminal_png_pictures_test PRIVATE PALMORA_TERMINAL_EXE="$<TARGET_FILE:palmora>")
+add_dependencies(terminal_png_pictures_test palmora)

@@ -15,6 +15,7 @@
 
 #include "frontends/picture/picture_fit.h"
 #include "frontends/terminal/cell_painter.h"
+#include "frontends/terminal/image_sequences.h"
 
 namespace terminal {
 
@@ -32,15 +33,6 @@ void writeAll(std::string_view bytes) {
         if (n <= 0) return;
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-}
-
-ChafaPixelMode chafaMode(PixelMode mode) {
-    switch (mode) {
-    case PixelMode::Kitty: return CHAFA_PIXEL_MODE_KITTY;
-    case PixelMode::Iterm2: return CHAFA_PIXEL_MODE_ITERM2;
-    case PixelMode::Sixel: break;
-    }
-    return CHAFA_PIXEL_MODE_SIXELS;
 }
 
 std::uint32_t rgbaWord(platform::Rgb c) {
@@ -86,14 +78,20 @@ struct PixelPicture::Encoder {
     }
 
     std::string encode(PixelMode mode, const picture::Image& image, int columns, int rows, CellSize cell) {
+        if (mode == PixelMode::Kitty) return kittySequence(pngOf(image), columns, rows);
+        if (mode == PixelMode::Iterm2) return iterm2Sequence(pngOf(image), columns, rows);
+        return sixel(image, columns, rows, cell);
+    }
+
+    std::string sixel(const picture::Image& image, int columns, int rows, CellSize cell) {
         ChafaCanvasConfig* config = chafa_canvas_config_new();
         chafa_canvas_config_set_geometry(config, columns, rows);
         chafa_canvas_config_set_cell_geometry(config, cell.width, cell.height);
-        chafa_canvas_config_set_pixel_mode(config, chafaMode(mode));
+        chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_SIXELS);
         chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
         // A picture of one or two colours is sent in exactly those: libchafa's own
         // palette would cost a search over the picture's pixels.
-        const std::vector<std::uint32_t> colours = mode == PixelMode::Sixel ? twoColoursOf(image) : std::vector<std::uint32_t>{};
+        const std::vector<std::uint32_t> colours = twoColoursOf(image);
         if (!colours.empty()) {
             chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_FGBG);
             chafa_canvas_config_set_fg_color(config, rgbOf(colours.back()));

@@ -13,8 +13,11 @@
 // terminal's cells. A part already on the terminal is not sent again, and where a part
 // that was there has gone, the background is sent over what is left of it. A part of
 // two colours is encoded with exactly those two, any other with a palette libchafa
-// makes from it; encodings are kept for parts that come back (encoded_pictures.h).
-// kitty and iTerm2 get the whole box as one picture.
+// makes from it. kitty and iTerm2 get the whole box as one PNG picture
+// (image_sequences.h), at the box's own size in pixels, so the terminal need not scale
+// it: whole steps stay crisp whatever scaling the terminal would do, and the repeated
+// rows and columns of a picture shown at whole steps cost PNG next to nothing.
+// Encodings are kept for pictures that come back (encoded_pictures.h).
 #include <cstddef>
 #include <memory>
 #include <string>
