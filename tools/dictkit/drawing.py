@@ -19,7 +19,8 @@ if HANDKIT not in sys.path:
 
 import signs as alphabet  # noqa: E402
 from kit import Part, arc, mark, rotate  # noqa: E402
-from parts import Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, blob, finger, part_limb  # noqa: E402
+from parts import (COL, Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, back, blob, bup, curled,  # noqa: E402
+                   finger, fist, front, knuckles, part_limb, thumb_beside, up)
 
 HAND_SCALE = 0.5
 BODY_Z = -100.0
@@ -152,11 +153,11 @@ def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
     """A right hand seen from the back, fingers up (angles and extra length for index,
     middle, ring and little finger): nails on the fingertips; the thumb, on the
     viewer's left, lies hidden behind the palm or (thumb=True) stands out from it."""
-    pm = alphabet.back()
+    pm = back()
     parts = [pm]
     for name, (ang, more) in zip(("index", "middle", "ring", "little"), fingers):
         top = {"index": 38, "middle": 40, "ring": 37, "little": 33}[name] + more
-        parts.append(alphabet.bup(pm, name, ang, top))
+        parts.append(bup(pm, name, ang, top))
     if thumb:
         parts.append(blob([(5, 4), (0, 8), (-6, 12), (-13, 19), (-13, 22), (-11, 23), (-9, 22), (1, 14), (5, 12)],
                           Z_THUMB, skip={8}, merge=[pm]))
@@ -169,22 +170,22 @@ def back_fist():
     """S seen from the back (palm toward the signer): the four knuckles along the top,
     the thumb's edge showing on the viewer's left, as the kit's 1 without its index."""
     parts = alphabet.sign_1()
-    parts[1:2] = alphabet.knuckles([0], 27, 21)
+    parts[1:2] = knuckles([0], 27, 21)
     return parts
 
 
 def long_index():
     """The kit's 1 with the index finger stretched to its full length."""
     parts = alphabet.sign_1()
-    parts[1] = alphabet.bup(parts[0], "index", 0, 44)
+    parts[1] = bup(parts[0], "index", 0, 44)
     return parts
 
 
 def long_thumb():
     """The kit's A with the thumb standing up well clear of the fist, so that the
     thumb tip can touch the face with the fist below the jaw."""
-    pm = alphabet.front()
-    return [pm, *alphabet.fist(), alphabet.thumb_beside(pm, top=40)]
+    pm = front()
+    return [pm, *fist(), thumb_beside(pm, top=40)]
 
 
 def no_hand():
@@ -254,11 +255,11 @@ def flat_edge():
 def claw():
     """Claw: the 5 hand with every finger bent at the middle joint toward the viewer,
     so the fingers look short, the bend a line across each."""
-    pm = alphabet.front()
+    pm = front()
     parts = [pm]
     for name, ang, top in (("little", 18, 27), ("ring", 6, 31), ("middle", -4, 32), ("index", -14, 31)):
-        cx = alphabet.COL[name] + 3
-        parts.append(finger(alphabet.COL[name], top, ang=ang, merge=[pm], nail=False,
+        cx = COL[name] + 3
+        parts.append(finger(COL[name], top, ang=ang, merge=[pm], nail=False,
                             lines=[rotate([(cx - 2.5, top - 5.5), (cx + 2.5, top - 5.5)], ang, cx, 18)]))
     thumb = part_limb([(20, 6), (28, 12), (32, 18), (31, 22)], Z_THUMB, w=5.5)
     thumb.merge = [pm]
@@ -267,9 +268,8 @@ def claw():
 
 def open_eight():
     """Open 8: the 5 hand with the middle finger bent forward toward the viewer."""
-    pm = alphabet.front()
-    up = alphabet.up
-    mid = alphabet.curled(12, 29, 17, z=Z_CURL)
+    pm = front()
+    mid = curled(12, 29, 17, z=Z_CURL)
     thumb = blob([(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)],
                  Z_THUMB, skip={8}, merge=[pm])
     return [pm, up(pm, "little", 18), up(pm, "ring", 6), mid, up(pm, "index", -14), thumb]

@@ -9,11 +9,11 @@ from __future__ import annotations
 import math
 
 from kit import Part, arc, mark, rotate
-from parts import (BACK_COL, COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB,
-                   arrow_head, blob, curled, finger, knuckles, nail_at, palm, part_limb)
+from parts import (COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB, arrow_head, back, blob, bup,
+                   curled, finger, fist, front, knuckles, nail_at, part_limb, thumb_beside, thumb_over,
+                   thumb_palm, up)
 
 L, R, M, I = COL["little"], COL["ring"], COL["middle"], COL["index"]
-TOPS = {"little": 33, "ring": 37, "middle": 40, "index": 38}
 
 
 def transform(parts, fn):
@@ -80,45 +80,6 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
                  skip={2 * 10 + (1 if tip else 0) - 1}, merge=[pm], lines=thumb_lines)
     parts = [pm, fingers, thumb]
     return parts
-
-
-def front():
-    return palm()
-
-
-def up(pm, f, ang=0.0, top=None, **kw):
-    """An upright finger of the palm-forward hand growing out of the palm pm."""
-    return finger(COL[f], top or TOPS[f], ang=ang, merge=[pm], **kw)
-
-
-def fist(which=("little", "ring", "middle", "index"), tops=None, bots=None):
-    t = {"little": 26, "ring": 28, "middle": 29, "index": 28}
-    b = {"little": 16, "ring": 15, "middle": 15, "index": 15}
-    t.update(tops or {})
-    b.update(bots or {})
-    return [curled(COL[f], t[f], b[f]) for f in which]
-
-
-def thumb_over(tip_x, y=19, z=Z_THUMB + 1, pm=None):
-    """The thumb lying across the front of curled fingers, its tip at tip_x."""
-    pts = [(19, 3), (26, 9), (29, 14), (28, y + 2), (25, y + 3), (tip_x + 2, y + 3),
-           (tip_x, y + 1.5), (tip_x, y - 0.5), (tip_x + 2, y - 2), (21, y - 2), (22, 12), (20, 7)]
-    return blob(pts, z, skip={11})
-
-
-def thumb_beside(pm, top=31):
-    """The thumb standing up against the side of the index finger, taller than the fist."""
-    pts = [(19, 3), (26, 9), (28.5, 14), (28.5, top - 2), (27.5, top), (24.5, top), (23.5, top - 2),
-           (23.5, 14), (21, 8)]
-    return blob(pts, Z_THUMB, skip={8}, merge=[pm], lines=[[(24.5, top - 3.5), (27.5, top - 3.5)]])
-
-
-def thumb_palm(tip=(9, 12), pm=None, z=Z_THUMB):
-    """The thumb folded across the palm below the fingers."""
-    tx, ty = tip
-    pts = [(20, 4), (24, 8), (24.5, 12), (22, ty + 3), (tx + 2, ty + 3), (tx, ty + 1),
-           (tx + 1, ty - 2), (tx + 3, ty - 3), (17, ty - 3), (19, 8), (18, 4)]
-    return blob(pts, z, skip={10})
 
 
 # ------------------------------------------------------------------ letters
@@ -385,15 +346,6 @@ def sign_0():
     # taller and tighter than the O
     return side_ring(19, 23, (10, 17), (4, 10), -60, wrist=(10, 20),
                      th=((8.5, 15.5), (4, 10)), layers=2)
-
-
-def back():
-    return palm(back=True)
-
-
-def bup(pm, f, ang=0.0, top=None):
-    return finger(BACK_COL[f], top or {"index": 38, "middle": 40, "ring": 37, "little": 33}[f],
-                  ang=ang, merge=[pm], nail=True)
 
 
 def sign_1():
