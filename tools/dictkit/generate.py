@@ -24,6 +24,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
 import drawing  # noqa: E402,F401  (puts the hand kit on the path)
+from conventions import check_conventions  # noqa: E402
 from entries import ENTRIES  # noqa: E402
 from kit import format_records, records, strokes  # noqa: E402
 
@@ -97,8 +98,10 @@ def signs(draft=False):
     if words != sorted(words, key=str.lower):
         raise SystemExit("the entries are not in alphabetical order")
     for word, synonyms, d1, d2, fn in ENTRIES:
-        paths = strokes(fn())
+        parts = fn()
+        paths = strokes(parts)
         errors += check_entry(word, synonyms, d1, d2, paths)
+        errors += [f"entry {word}: {e}" for e in check_conventions(word, d1, d2, parts)]
         out.append((word, synonyms, d1, d2, records(paths, WIDTH)))
     for e in errors:
         print(e, file=sys.stderr)
