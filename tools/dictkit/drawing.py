@@ -298,19 +298,17 @@ def side_open8(pinch=False):
 
 def side_claw(curl=1.0):
     """Claw hand seen from the side, palm side to the right: the spread fingers bend at
-    both joints toward the palm's side, two fingertips showing one behind the other;
-    curl > 1 bends them further."""
+    both joints toward the palm's side, two fingertips showing one behind the other
+    (the thumb, on the far side, is hidden); curl > 1 bends them further."""
     pm = _side_palm()
     parts = [pm]
-    for k, (dx, dy) in enumerate(((0, 0), (-2.5, -2.5))):
+    for k, (dx, dy) in enumerate(((0, 0), (-3, -3))):
         c = curl
-        pts = [(10 + dx, 22 + dy), (10.5 + dx, 31 + dy), (14 + dx + 3 * c, 36 + dy), (19 + dx + 3 * c, 34 + dy - 3 * c)]
-        f = part_limb(pts, Z_FINGER + 1 - k, w=5, tip=1.5)
+        pts = [(10 + dx, 22 + dy), (10.5 + dx, 32 + dy), (15 + dx + 3 * c, 38 + dy), (21 + dx + 3 * c, 36 + dy - 4 * c)]
+        f = part_limb(pts, Z_FINGER + 1 - k, w=5.5, tip=1.5)
         f.merge = [pm]
         parts.append(f)
-    thumb = part_limb([(13, 7), (18.5, 12), (22, 17)], Z_THUMB, w=4.5, tip=1.5)
-    thumb.merge = [pm]
-    return parts + [thumb]
+    return parts
 
 
 def flat_o():

@@ -146,11 +146,11 @@ def how():
     # seen from the side: the bent hand (the other behind it, backs of the fingers
     # together) rolls forward about the knuckles, from fingers down to palm up (dashed)
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    k = (chest[0] + 14, 26)
+    k = (chest[0] + 16, 27)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("bent", k, rot=-90, dz=10, arm=6, anchor=(6.5, 27), scale=0.45),
-               dashed(hand("bent", (k[0] + 9, k[1] + 2), anchor=(6.5, 27), scale=0.45)),
-               arc_arrow(k[0], k[1], 12, 12, -85, -5, size=3), figure=False)
+               hand("bent", k, rot=-90, dz=10, arm=6, anchor=(6.5, 27), scale=0.55),
+               dashed(hand("bent", (k[0] + 12, k[1] + 3), anchor=(6.5, 27), scale=0.55)),
+               arc_arrow(k[0], k[1], 15, 15, -85, -10, size=3), figure=False)
 
 
 def know():
@@ -169,7 +169,7 @@ def like():
     # the middle finger on the chest; the hand pulls forward, closing middle finger and
     # thumb together (the dashed hand)
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] - 1.5, 2)
+    at = (chest[0] + 8.5, 2)
     return fig(profile(FRONT, FRONT_SIZE),
                hand("open8side", at, flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.55),
                dashed(hand("8side", (at[0] + 22, at[1]), flip=True, anchor=(10, 0), scale=0.55)),
@@ -319,10 +319,10 @@ def understand():
 def want():
     # claw hands palm up pull toward the body, the fingers curling further (dashed)
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 30, 9)
+    at = (chest[0] + 28, 8)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("clawside", at, rot=-90, flip=True, dz=10, arm=6, anchor=(10, 12), scale=0.65),
-               dashed(hand("clawside2", (at[0] - 22, at[1]), rot=-90, flip=True, anchor=(10, 12), scale=0.65)),
+               hand("clawside", at, rot=-90, flip=True, dz=10, arm=6, anchor=(10, 12), scale=0.7),
+               dashed(hand("clawside2", (at[0] - 20, at[1] + 2), rot=-90, flip=True, anchor=(10, 12), scale=0.7)),
                line_arrow((at[0] + 2, at[1] + 12), (at[0] - 10, at[1] + 12), size=3), figure=False)
 
 
