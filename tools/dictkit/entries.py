@@ -211,8 +211,11 @@ def no():
 
 
 def now():
-    return fig(palm_up("Y", (-14, 20), elbow=(-27, 14)), palm_up("Y", (14, 20), flip=True, elbow=(27, 14)),
-               line_arrow((-5, 18), (-5, 10)), line_arrow((5, 18), (5, 10)))
+    # Y hands palm up in front of the waist (thumb out to the side, little finger toward
+    # the viewer) drop a short way together
+    return fig(palm_up("Y", (-13, 18), scale=0.6, squash=0.75, elbow=(-27, 10)),
+               palm_up("Y", (13, 18), flip=True, scale=0.6, squash=0.75, elbow=(27, 10)),
+               line_arrow((-15, 8), (-15, 1)), line_arrow((15, 8), (15, 1)))
 
 
 def parent(place):
