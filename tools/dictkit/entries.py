@@ -366,8 +366,9 @@ def work():
     # S hands palm down, the right wrist taps the back of the left wrist
     wrist = (-11, 25)
     return fig(hand("fistside", (-14, 20), rot=90, flip=True, dz=10, arm=40, scale=0.8, wrist_x=9),
-               hand("fistside", (wrist[0] + 1, wrist[1] + 4), rot=-100, dz=20, arm=40, scale=0.8, wrist_x=9),
-               contact(wrist, a0=-60), line_arrow((wrist[0] + 19, wrist[1] + 13), (wrist[0] + 15, wrist[1] + 6), heads=2),
+               hand("fistside", (wrist[0] - 2, wrist[1] + 6), rot=-125, dz=20, arm=40, scale=0.7, wrist_x=9),
+               contact((wrist[0] + 2, wrist[1]), a0=-60),
+               line_arrow((wrist[0] + 19, wrist[1] + 5), (wrist[0] + 15, wrist[1] - 1), heads=2),
                figure=False)
 
 
