@@ -5,7 +5,8 @@
 //       picture having arrived to the next one having arrived) against MS
 //   palmora-terminal-bench output [COLUMNSxROWS]   one VGA sign screen turned into
 //       terminal output: time and bytes for a whole redraw and for a change of sign,
-//       as symbols and as each protocol's pixels (encoding only, for 10 x 20 pixel cells)
+//       as symbols and as each protocol's pixels (encoding only, for 10 x 20 pixel cells,
+//       every sign encoded afresh unless PALMORA_BENCH_KEEP is set)
 // Results go to standard output; the pseudo-terminal takes the program's place.
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -224,8 +225,10 @@ int output(int columns, int rows) {
     } modes[] = {{"sixel", terminal::PixelMode::Sixel}, {"kitty", terminal::PixelMode::Kitty}, {"iterm2", terminal::PixelMode::Iterm2}};
     for (const auto& m : modes) {
         // Nothing kept for reuse: every round encodes its sign afresh, as the first
-        // showing of a sign does.
-        terminal::PixelPicture pixels(m.mode, terminal::CellSize{10, 20}, 0);
+        // showing of a sign does (PALMORA_BENCH_KEEP=1: the two signs come back from
+        // the kept encodings after the first round each).
+        terminal::PixelPicture pixels(m.mode, terminal::CellSize{10, 20},
+                                      std::getenv("PALMORA_BENCH_KEEP") ? terminal::PixelPicture::kKeptEncodings : 0);
         std::size_t bytes = 0;
         Clock::duration total{};
         for (int i = 0; i < kRounds; ++i) {
