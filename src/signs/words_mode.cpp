@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
-#include "config/settings.h"
+#include "fonts/font_table.h"
 #include "fonts/text_drawing.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "settings/settings.h"
 #include "signs/sign_drawing.h"
+#include "signs/sign_rows.h"
 #include "signs/sign_screen.h"
 
 namespace signs {
@@ -18,15 +21,35 @@ bool onCga() { return config::settings().graphDriver == platform::CGA; }
 int editorX() { return onCga() ? 80 : 155; }
 int lineMax() { return onCga() ? 35 : kWordsLineMax; }
 
-shell::KeyCode editLine(char (&line)[kWordsLineSize]) {
+ui::KeyCode editLine(char (&line)[kWordsLineSize]) {
     line[0] = 0;
     return editSignLine(editorX(), signLayout().promptY, line, lineMax());
 }
 
+// The whole line in the sign style, fitted to the screen: one row at the largest
+// magnification up to handSize that is no wider than the screen, else rows at 1.
+void drawWholeLine(const char* line) {
+    const std::optional<fonts::StrokeSection> font = fonts::availableSection(handFont());
+    if (!font) return drawSigns(line);
+    const int width = platform::getmaxx() + 1, height = platform::getmaxy() + 1;
+    const SignRows fit = fitSignRows(line, *font, config::settings().handSize, width, height);
+    if (fit.count == 1 && fit.magnification == config::settings().handSize) return drawSigns(line);
+    useSignStyle();
+    fonts::setusercharsize(fit.magnification, 1, fit.magnification, 1);
+    const int rowHeight = fonts::fontHeight(*font) * fit.magnification;
+    for (int i = 0; i < fit.count; ++i) {
+        char row[kWordsLineSize] = {};
+        const RowSpan span = fit.rows[static_cast<std::size_t>(i)];
+        std::memcpy(row, line + span.begin, static_cast<std::size_t>(std::min(span.end - span.begin, kWordsLineMax)));
+        const int y = signRowY(i, fit.count, signLayout().handY, rowHeight, height);
+        fonts::outtextxy(signLayout().handX, y, row);
+    }
+}
+
 }  // namespace
 
-shell::KeyCode editSignLine(int x, int y, std::span<char> line, int maxLength) {
-    if (line.empty()) return shell::kKeyEsc;
+ui::KeyCode editSignLine(int x, int y, std::span<char> line, int maxLength) {
+    if (line.empty()) return ui::kKeyEsc;
     maxLength = std::clamp(maxLength, 0, static_cast<int>(line.size()) - 1);
     int length = static_cast<int>(strnlen(line.data(), line.size()));
     if (length > maxLength) length = maxLength;
@@ -37,9 +60,9 @@ shell::KeyCode editSignLine(int x, int y, std::span<char> line, int maxLength) {
         usePromptStyle();
         fonts::outtextxy(2, 12, "ENTER to display        ESC - main menu.");
         fonts::outtextxy(2, signLayout().promptY, "Type word(s):");
-        const shell::KeyCode key = shell::readKey();
-        if (key == shell::kKeyEnter || key == shell::kKeyEsc) return key;
-        if (key == shell::kKeyBackspace) {
+        const ui::KeyCode key = ui::readKey();
+        if (key == ui::kKeyEnter || key == ui::kKeyEsc) return key;
+        if (key == ui::kKeyBackspace) {
             if (length == 0) continue;
             line[static_cast<std::size_t>(--length)] = 0;
             platform::cleardevice();
@@ -56,7 +79,7 @@ void spellWords() {
     char line[kWordsLineSize];
     for (;;) {
         platform::cleardevice();
-        if (editLine(line) == shell::kKeyEsc) return;
+        if (editLine(line) == ui::kKeyEsc) return;
         platform::cleardevice();
         // An empty line still takes one turn: a blank screen for displayMs.
         const std::size_t length = std::strlen(line);
@@ -72,10 +95,10 @@ void spellWords() {
 void showWholeWords() {
     char line[kWordsLineSize];
     for (;;) {
-        if (editLine(line) == shell::kKeyEsc) return;
+        if (editLine(line) == ui::kKeyEsc) return;
         platform::cleardevice();
         for (char* c = line; *c != 0; ++c) *c = foldForHand(*c);
-        drawSigns(line);
+        drawWholeLine(line);
         platform::delay(config::settings().displayMs);
     }
 }

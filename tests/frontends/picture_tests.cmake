@@ -4,5 +4,4 @@ palmora_add_test(picture_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/picture_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_snapshot_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/headless_test_support.cpp
-  LIBS palmora_picture palmora_signs palmora_headless_host PNG::PNG)
+  LIBS palmora_test_support palmora_picture palmora_signs)
