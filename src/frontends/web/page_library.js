@@ -186,6 +186,7 @@ mergeInto(LibraryManager.library, {
         shown = coarse || (navigator['maxTouchPoints'] > 0 && !Page.typedOnKeyboard);
       }
       document.getElementById('keyboard').hidden = !shown;
+      document.getElementById('app').classList.toggle('keys-shown', shown);
       var toggle = document.getElementById('keyboard-toggle');
       toggle.setAttribute('aria-expanded', shown ? 'true' : 'false');
       toggle.textContent = shown ? 'Hide keys' : 'Keyboard';
