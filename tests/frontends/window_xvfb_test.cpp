@@ -193,6 +193,10 @@ TEST_F(WindowEndToEnd, MainMenuCellsShowTheirGlyphsInTheirColoursAndExitEndsWith
     // The bar on Letters and the title: inside its edges, each cell holds just its
     // attribute's two colours and blends of them.
     const Pixels got = x_->capture(window_);
+    // The window opened at the largest whole step of 640 x 480 that the display's
+    // 1600 x 1200 has room for.
+    EXPECT_EQ(got.width, 1280);
+    EXPECT_EQ(got.height, 960);
     const picture::Fit fit = picture::fitScreen(got.width, got.height, 640, 400);
     ASSERT_GT(fit.dest.width, 0);
     struct Cell { int column, row; };
