@@ -25,8 +25,6 @@
 #include <vector>
 
 #include "bench_host.h"
-#include "config/config_state.h"
-#include "config/settings.h"
 #include "fonts/text_drawing.h"
 #include "frontends/terminal/cell_painter.h"
 #include "frontends/terminal/pixel_picture.h"
@@ -37,6 +35,7 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "settings/settings.h"
 #include "signs/sign_screen.h"
 
 namespace {
@@ -108,7 +107,7 @@ private:
 void openSigns() {
     platform::resetPlatform();
     fonts::resetFonts();
-    config::resetConfig();
+    config::resetSettings();
     signs::resetSigns();
     config::setDefaultSettings();
     config::settings().graphDriver = 9;   // VGA 640 x 480

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "config/settings.h"
 #include "dictionary/dictionary_table.h"
 #include "dictionary/sign_page.h"
 #include "platform/console.h"
-#include "shell/key_input.h"
-#include "shell/menu_chooser.h"
+#include "settings/settings.h"
+#include "ui/key_input.h"
+#include "ui/menu_chooser.h"
 
 namespace dictionary {
 
@@ -21,6 +21,8 @@ constexpr int kFirstRow = 4;
 constexpr int kFirstColumn = 2;
 constexpr int kColumnStep = 16;
 constexpr int kNoteRow = 19;
+constexpr int kSynonymsRow = 20;
+constexpr int kSynonymsColumn = 2;
 
 // "Dictionary -" stands in columns 36-47 and the notice in columns 58-79; the base
 // name is written over the blanks at column 50.
@@ -52,10 +54,10 @@ void makeLabel(int index) {
 }
 
 void addGridItems(int shown) {
-    shell::clearMenuItems();
+    ui::clearMenuItems();
     for (int i = 0; i < shown; ++i) {
         makeLabel(i);
-        shell::addMenuItem(kFirstRow + i % kGridRows, kFirstColumn + kColumnStep * (i / kGridRows),
+        ui::addMenuItem(kFirstRow + i % kGridRows, kFirstColumn + kColumnStep * (i / kGridRows),
                            state().gridLabels[i]);
     }
 }
@@ -66,10 +68,22 @@ void showEmptyDictionary() {
     drawTitle();
     writeAt(kFirstColumn, kFirstRow, "This dictionary has no words.");
     writeAt(24, 24, "***  Press ESC when finished. ***");
-    shell::readKey();
+    ui::readKey();
 }
 
 }  // namespace
+
+void showSynonyms(int index) {
+    platform::gotoxy(kSynonymsColumn, kSynonymsRow);
+    platform::clreol();
+    // The grid's items never outnumber the table, but the chooser may pass any index.
+    if (index < 0 || index >= kDictionaryCapacity) return;
+    const std::string_view synonyms = fieldText(state().table[index].synonyms);
+    if (synonyms.empty()) return;
+    ui::setBarPair();
+    platform::cputs("Synonyms: ");
+    platform::cprintf("%.*s", static_cast<int>(synonyms.size()), synonyms.data());
+}
 
 void runDictionary() {
     DictionaryState& s = state();
@@ -97,10 +111,10 @@ void browseDictionary() {
         writeAt(15, 22, "Arrow keys to highlight sign, then press <enter>.");
         writeAt(24, 24, "***  Press ESC when finished. ***");
 
-        s.rememberedChoice = shell::chooseMenuItem(s.rememberedChoice, kGridMode);
+        s.rememberedChoice = ui::chooseMenuItem(s.rememberedChoice, kGridMode, showSynonyms);
         if (s.rememberedChoice == 0) return;
         // F1 (315) lies past the last item: the next pass starts on the first word.
-        if (s.rememberedChoice == shell::kKeyF1) continue;
+        if (s.rememberedChoice == ui::kKeyF1) continue;
         showDictionarySign(s.rememberedChoice - 1);
     }
 }

@@ -16,4 +16,9 @@ namespace dictionary {
 void runDictionary();
 void browseDictionary();
 
+// The grid's note for the chooser: from column 2 of row 20 to the end of the row, the
+// synonyms of table entry index after "Synonyms: " in the bar's colours, or a blank
+// row when it has none or the index lies outside the table.
+void showSynonyms(int index);
+
 }  // namespace dictionary

@@ -1,10 +1,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/settings.h"
 #include "dictionary/dictionary_table.h"
 #include "platform/console.h"
 #include "platform/data_file.h"
+#include "settings/settings.h"
 
 namespace dictionary {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "config/fixed_field.h"
+#include "settings/fixed_field.h"
 
 namespace dictionary {
 

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
-#include "config/settings.h"
 #include "dictionary/dictionary_table.h"
 #include "fonts/text_drawing.h"
 #include "platform/console.h"
 #include "platform/data_file.h"
 #include "platform/graphics.h"
-#include "shell/key_input.h"
+#include "settings/settings.h"
+#include "ui/key_input.h"
 
 namespace dictionary {
 
@@ -173,7 +173,7 @@ void showDictionarySign(int index) {
         drawSign(entry, s.pageLayout);
         drawTexts(entry, s.pageLayout);
     }
-    shell::readKey();
+    ui::readKey();
     platform::closegraph();
 }
 

@@ -1,19 +1,20 @@
 #include "shell/main_menu.h"
 
-#include "config/setup_screen.h"
 #include "dictionary/dictionary_browser.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "setup/setup_screen.h"
 #include "shell/exit_program.h"
-#include "shell/help_pages.h"
-#include "shell/key_input.h"
-#include "shell/menu_chooser.h"
 #include "shell/shell_state.h"
 #include "signs/letters_mode.h"
 #include "signs/quiz_mode.h"
 #include "signs/sign_screen.h"
 #include "signs/text_file_mode.h"
 #include "signs/words_mode.h"
+#include "ui/help_pages.h"
+#include "ui/key_input.h"
+#include "ui/menu_chooser.h"
+#include "ui/ui_state.h"
 
 namespace shell {
 
@@ -45,32 +46,32 @@ constexpr FixedText kMenuTexts[] = {
 
 enum Choice : std::int16_t {
     kEscape = 0, kLetters = 1, kWords = 2, kTextfile = 3, kQuiz = 4,
-    kDictionary = 5, kSetup = 6, kExit = 7, kHelp = 8, kHelpKey = kKeyF1,
+    kDictionary = 5, kSetup = 6, kExit = 7, kHelp = 8, kHelpKey = ui::kKeyF1,
 };
 
 void drawMainMenu() {
     platform::window(1, 1, 80, 25);
-    setTextPair();
+    ui::setTextPair();
     platform::clrscr();
     for (const FixedText& fixed : kMenuTexts) {
         platform::gotoxy(fixed.column, fixed.row);
         platform::cputs(fixed.text);
     }
 
-    clearMenuItems();
-    for (const MainMenuItem& item : kMainMenuItems) addMenuItem(kMenuRow, item.column, item.label);
+    ui::clearMenuItems();
+    for (const MainMenuItem& item : kMainMenuItems) ui::addMenuItem(kMenuRow, item.column, item.label);
 }
 
 // Runs the chosen item to its end; menuChoice is the next pass's start.
 void dispatch() {
-    ShellState& shell = state();
-    switch (shell.menuChoice) {
+    std::int16_t& menuChoice = ui::state().menuChoice;
+    switch (menuChoice) {
     case kEscape:
-        shell.menuChoice = kExit;
+        menuChoice = kExit;
         break;
     case kLetters:
         signs::openSignScreen();
-        signs::runLetters();
+        signs::runLetters(state().lettersPromptOption);
         platform::closegraph();
         break;
     case kWords:
@@ -92,14 +93,14 @@ void dispatch() {
         dictionary::runDictionary();
         break;
     case kSetup:
-        config::runSetup();
-        shell.menuChoice = kSetup;  // Setup used menuChoice for its own items
+        setup::runSetup();
+        menuChoice = kSetup;  // Setup used menuChoice for its own items
         break;
     case kExit:
         exitProgram();
     case kHelp:
     case kHelpKey:
-        showHelp();
+        ui::showHelp();
         break;
     default:
         break;
@@ -109,11 +110,11 @@ void dispatch() {
 }  // namespace
 
 void runMainMenu() {
-    ShellState& shell = state();
+    std::int16_t& menuChoice = ui::state().menuChoice;
     for (;;) {
         drawMainMenu();
-        shell.menuChoice = chooseMenuItem(shell.menuChoice, 1);
-        clearMenuItems();
+        menuChoice = ui::chooseMenuItem(menuChoice, 1);
+        ui::clearMenuItems();
         dispatch();
         platform::restorecrtmode();
     }

@@ -1,23 +1,24 @@
 #include "shell/program.h"
 
-#include "config/config_state.h"
-#include "config/settings.h"
 #include "dictionary/dictionary_table.h"
 #include "fonts/text_drawing.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "settings/settings.h"
 #include "shell/command_line.h"
 #include "shell/main_menu.h"
 #include "shell/shell_state.h"
 #include "signs/sign_screen.h"
+#include "ui/ui_state.h"
 
 namespace shell {
 
 void resetProgram() {
     platform::resetPlatform();
     fonts::resetFonts();
-    config::resetConfig();
+    config::resetSettings();
+    ui::resetUi();
     dictionary::resetDictionary();
     signs::resetSigns();
     resetShell();
@@ -26,12 +27,12 @@ void resetProgram() {
 namespace {
 
 [[noreturn]] void startAndRun(const std::vector<std::string>& args) {
-    ShellState& shell = state();
-    shell.lettersPromptOption = lettersPromptOptionFrom(args);
+    state().lettersPromptOption = lettersPromptOptionFrom(args);
     config::loadSettings();
     dictionary::loadDictionary();
-    shell.startupCursorShape = platform::getCursorShape();
-    shell.menuChoice = 0;
+    ui::UiState& ui = ui::state();
+    ui.startupCursorShape = platform::getCursorShape();
+    ui.menuChoice = 0;
     runMainMenu();
 }
 

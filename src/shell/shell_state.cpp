@@ -1,7 +1,5 @@
 #include "shell/shell_state.h"
 
-#include "shell/menu_chooser.h"
-
 namespace shell {
 
 namespace {
@@ -10,9 +8,6 @@ ShellState shellState{};
 
 ShellState& state() { return shellState; }
 
-void resetShell() {
-    shellState = ShellState{};
-    resetMenuItems();
-}
+void resetShell() { shellState = ShellState{}; }
 
 }  // namespace shell

@@ -1,10 +1,9 @@
 #include "signs/letters_mode.h"
 
 #include "platform/graphics.h"
-#include "shell/key_input.h"
-#include "shell/shell_state.h"
 #include "signs/sign_drawing.h"
 #include "signs/sign_screen.h"
+#include "ui/key_input.h"
 
 namespace signs {
 
@@ -12,8 +11,7 @@ namespace {
 
 constexpr char kPrompt[] = "Type letter or digit,  ESC - main menu.";
 
-void drawPromptLine(char current) {
-    const std::int16_t option = shell::state().lettersPromptOption;
+void drawPromptLine(std::int16_t option, char current) {
     if (option != 0 && option != 1) return;
     drawPrompt(2, kPrompt);
     if (option == 0) {
@@ -23,19 +21,19 @@ void drawPromptLine(char current) {
     }
 }
 
-shell::KeyCode readAcceptedKey() {
+ui::KeyCode readAcceptedKey() {
     for (;;) {
-        const shell::KeyCode key = shell::readKey();
-        if (key == shell::kKeyEsc || (key >= '!' && key <= 'z')) return key;
+        const ui::KeyCode key = ui::readKey();
+        if (key == ui::kKeyEsc || (key >= '!' && key <= 'z')) return key;
     }
 }
 
 }  // namespace
 
-void runLetters() {
+void runLetters(std::int16_t promptOption) {
     char current[2] = {0, 0};
-    while (current[0] != shell::kKeyEsc) {
-        drawPromptLine(current[0]);
+    while (current[0] != ui::kKeyEsc) {
+        drawPromptLine(promptOption, current[0]);
         current[0] = foldForHand(static_cast<char>(readAcceptedKey()));
         // Esc is drawn too: it has no sign, so the mode ends on a cleared screen.
         platform::cleardevice();

@@ -1,12 +1,12 @@
 #include "signs/quiz_mode.h"
 
-#include "config/settings.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "shell/key_input.h"
+#include "settings/settings.h"
 #include "signs/sign_drawing.h"
 #include "signs/sign_screen.h"
 #include "signs/signs_state.h"
+#include "ui/key_input.h"
 
 namespace signs {
 
@@ -19,10 +19,10 @@ void drawQuestion(const char* letter, const char* prompt) {
     drawPrompt(2, prompt);
 }
 
-shell::KeyCode readAnswerKey() {
+ui::KeyCode readAnswerKey() {
     for (;;) {
-        const shell::KeyCode key = shell::readKey();
-        if (key == shell::kKeyEsc || (key <= 127 && isAsciiLetter(key))) return key;
+        const ui::KeyCode key = ui::readKey();
+        if (key == ui::kKeyEsc || (key <= 127 && isAsciiLetter(key))) return key;
     }
 }
 
@@ -46,7 +46,7 @@ void runQuiz() {
         drawQuestion(letter, "What Letter? _           ESC - main menu.");
         for (;;) {
             const char answer = foldForHand(static_cast<char>(readAnswerKey()));
-            if (answer == shell::kKeyEsc) return;
+            if (answer == ui::kKeyEsc) return;
             if (answer == letter[0]) break;
             drawQuestion(letter, "What Letter? _     Try again.");
             platform::putch(7);

@@ -1,7 +1,7 @@
 #include "signs/sign_drawing.h"
 
-#include "config/settings.h"
 #include "fonts/text_drawing.h"
+#include "settings/settings.h"
 #include "signs/sign_screen.h"
 
 namespace signs {

@@ -1,11 +1,11 @@
 #include "signs/sign_screen.h"
 
-#include "config/settings.h"
 #include "fonts/builtin_fonts.h"
 #include "fonts/text_drawing.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/program_exit.h"
+#include "settings/settings.h"
 
 namespace signs {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "config/settings.h"
 #include "platform/console.h"
 #include "platform/data_file.h"
 #include "platform/graphics.h"
+#include "settings/settings.h"
 #include "signs/sign_drawing.h"
 #include "signs/sign_screen.h"
 #include "signs/signs_state.h"

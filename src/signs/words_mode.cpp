@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/settings.h"
 #include "fonts/text_drawing.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "settings/settings.h"
 #include "signs/sign_drawing.h"
 #include "signs/sign_screen.h"
 
@@ -18,15 +18,15 @@ bool onCga() { return config::settings().graphDriver == platform::CGA; }
 int editorX() { return onCga() ? 80 : 155; }
 int lineMax() { return onCga() ? 35 : kWordsLineMax; }
 
-shell::KeyCode editLine(char (&line)[kWordsLineSize]) {
+ui::KeyCode editLine(char (&line)[kWordsLineSize]) {
     line[0] = 0;
     return editSignLine(editorX(), signLayout().promptY, line, lineMax());
 }
 
 }  // namespace
 
-shell::KeyCode editSignLine(int x, int y, std::span<char> line, int maxLength) {
-    if (line.empty()) return shell::kKeyEsc;
+ui::KeyCode editSignLine(int x, int y, std::span<char> line, int maxLength) {
+    if (line.empty()) return ui::kKeyEsc;
     maxLength = std::clamp(maxLength, 0, static_cast<int>(line.size()) - 1);
     int length = static_cast<int>(strnlen(line.data(), line.size()));
     if (length > maxLength) length = maxLength;
@@ -37,9 +37,9 @@ shell::KeyCode editSignLine(int x, int y, std::span<char> line, int maxLength) {
         usePromptStyle();
         fonts::outtextxy(2, 12, "ENTER to display        ESC - main menu.");
         fonts::outtextxy(2, signLayout().promptY, "Type word(s):");
-        const shell::KeyCode key = shell::readKey();
-        if (key == shell::kKeyEnter || key == shell::kKeyEsc) return key;
-        if (key == shell::kKeyBackspace) {
+        const ui::KeyCode key = ui::readKey();
+        if (key == ui::kKeyEnter || key == ui::kKeyEsc) return key;
+        if (key == ui::kKeyBackspace) {
             if (length == 0) continue;
             line[static_cast<std::size_t>(--length)] = 0;
             platform::cleardevice();
@@ -56,7 +56,7 @@ void spellWords() {
     char line[kWordsLineSize];
     for (;;) {
         platform::cleardevice();
-        if (editLine(line) == shell::kKeyEsc) return;
+        if (editLine(line) == ui::kKeyEsc) return;
         platform::cleardevice();
         // An empty line still takes one turn: a blank screen for displayMs.
         const std::size_t length = std::strlen(line);
@@ -72,7 +72,7 @@ void spellWords() {
 void showWholeWords() {
     char line[kWordsLineSize];
     for (;;) {
-        if (editLine(line) == shell::kKeyEsc) return;
+        if (editLine(line) == ui::kKeyEsc) return;
         platform::cleardevice();
         for (char* c = line; *c != 0; ++c) *c = foldForHand(*c);
         drawSigns(line);

@@ -8,7 +8,7 @@
 // prompt line.
 #include <span>
 
-#include "shell/key_input.h"
+#include "ui/key_input.h"
 
 namespace signs {
 
@@ -24,6 +24,6 @@ void showWholeWords();    // the whole line as one row of signs, for displayMs
 // which it returns. Keys 30 to 122 are appended while the line is shorter than
 // maxLength; Backspace drops the last one, clears the screen and redraws the line.
 // maxLength is kept within the room line has for characters before its terminator.
-shell::KeyCode editSignLine(int x, int y, std::span<char> line, int maxLength);
+ui::KeyCode editSignLine(int x, int y, std::span<char> line, int maxLength);
 
 }  // namespace signs

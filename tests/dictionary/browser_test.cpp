@@ -2,15 +2,18 @@
 // remembered entry, and what it shows for an empty or an oversized dictionary.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "config/setup_run.h"
 #include "dictionary/dictionary_browser.h"
 #include "dictionary/dictionary_table.h"
 #include "dictionary_fixtures.h"
 #include "fonts/text_drawing.h"
-#include "shell/program_run.h"
+#include "platform/console.h"
+#include "support/program_run.h"
+#include "support/setup_run.h"
+#include "ui/menu_chooser.h"
 
 namespace {
 
@@ -46,6 +49,49 @@ protected:
         });
     }
 };
+
+// The grid's note, as the browser hands it to the chooser.
+TEST(BrowserGrid, ShowsTheHighlightedEntrysSynonymsOnRow20) {
+    headless::RunResult run = shelltest::runPiece("Down Down Enter", [&] {
+        auto& table = dictionary::state().table;
+        std::strcpy(table[1].synonyms, "big, large");
+        // A field that fills its whole width, with the next field right behind it.
+        std::memset(table[2].synonyms, 'S', sizeof table[2].synonyms);
+        std::strcpy(table[2].description1, "NOT A SYNONYM");
+        platform::gotoxy(1, 20);
+        platform::cputs("left over from before, to the right edge");
+        ui::clearMenuItems();
+        for (int i = 0; i < 3; ++i) ui::addMenuItem(gridRow(i), gridColumn(i), kWords[i].c_str());
+        ui::chooseMenuItem(1, 2, dictionary::showSynonyms);
+    });
+    ASSERT_EQ(run.snapshots.size(), 4u);
+
+    // Entry 0 has none: row 20 blank from column 2 on, in the text pair.
+    EXPECT_EQ(rowText(run.snapshots[0], 20, 2), std::string(79, ' '));
+    EXPECT_TRUE(shelltest::spanHasAttr(run.snapshots[0], 2, 20, 79, configtest::kTextAttr));
+
+    const std::string shown = "Synonyms: big, large";
+    EXPECT_EQ(rowText(run.snapshots[1], 20, 2),
+              shown + std::string(79 - shown.size(), ' '));
+    EXPECT_TRUE(shelltest::spanHasAttr(run.snapshots[1], 2, 20, static_cast<int>(shown.size()),
+                                       configtest::kBarAttr));
+    EXPECT_TRUE(shelltest::spanHasAttr(run.snapshots[1], 2 + static_cast<int>(shown.size()), 20,
+                                       79 - static_cast<int>(shown.size()), configtest::kTextAttr));
+
+    const std::string full = "Synonyms: " + std::string(48, 'S');
+    EXPECT_EQ(rowText(run.snapshots[2], 20, 2),
+              full + std::string(79 - full.size(), ' '));
+}
+
+TEST(BrowserGrid, ListFormShowsNoSynonyms) {
+    headless::RunResult run = shelltest::runPiece("Enter", [&] {
+        std::strcpy(dictionary::state().table[0].synonyms, "big");
+        ui::clearMenuItems();
+        ui::addMenuItem(4, 2, "word");
+        ui::chooseMenuItem(1, 1, dictionary::showSynonyms);
+    });
+    EXPECT_EQ(rowText(run.snapshots.front(), 20), std::string(80, ' '));
+}
 
 TEST_F(Browser, LaysTwentyWordsOutInColumnsOfFifteenUnderItsTitle) {
     dicttest::compileInto(dicttest::sourceOf(kWords), dir());

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "config/settings.h"
 #include "dictionary/dictionary_table.h"
 #include "dictionary_fixtures.h"
-#include "shell/program_run.h"
+#include "settings/settings.h"
+#include "support/program_run.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "config/setup_run.h"
 #include "dictionary/dictionary_browser.h"
 #include "dictionary/dictionary_table.h"
 #include "dictionary/sign_page.h"
@@ -16,7 +15,8 @@
 #include "fonts/text_drawing.h"
 #include "platform/graphics.h"
 #include "platform/screen_model.h"
-#include "shell/program_run.h"
+#include "support/program_run.h"
+#include "support/setup_run.h"
 
 namespace {
 

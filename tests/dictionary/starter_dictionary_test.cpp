@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "config/setup_run.h"
 #include "dictionary/dictionary_table.h"
 #include "dictionary/sign_page.h"
 #include "dictionary_fixtures.h"
 #include "fonts/text_drawing.h"
 #include "platform/graphics.h"
 #include "platform/screen_model.h"
-#include "shell/program_run.h"
+#include "support/program_run.h"
+#include "support/setup_run.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // real program's main menu read back from the snapshot files it writes.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -12,7 +14,7 @@
 #include <vector>
 
 #include "frontends/headless/command_line.h"
-#include "frontends/headless_test_support.h"
+#include "support/headless_test_support.h"
 
 extern char** environ;
 
@@ -61,6 +63,11 @@ struct BadArguments {
     std::vector<std::string> args;
     const char* named;   // what the message must name
 };
+
+// A case prints as its arguments, so that its test's name reads the same in every run.
+void PrintTo(const BadArguments& c, std::ostream* os) {
+    for (const std::string& arg : c.args) *os << '[' << arg << ']';
+}
 
 class HeadlessExecutableArguments : public testing::TestWithParam<BadArguments> {};
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "frontends/headless/scripted_run.h"
-#include "frontends/headless_test_support.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/program_exit.h"
+#include "support/headless_test_support.h"
 
 namespace {
 

@@ -2,8 +2,11 @@
 // marks, comments and quotes, and the errors that name the token at fault.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontends/headless/key_script.h"
@@ -14,6 +17,33 @@ namespace {
 using headless::parseKeyScript;
 using headless::ScriptError;
 
+// A script on one line: in quotes, with C escapes for the quote, the backslash and every
+// byte outside printable ASCII.
+std::string quoted(std::string_view script) {
+    std::string out = "\"";
+    for (const char c : script) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte > 0x7E) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
 struct Expected {
     unsigned word;
     std::optional<std::uint64_t> at;
@@ -23,6 +53,10 @@ struct ScriptCase {
     const char* script;
     std::vector<Expected> keys;
 };
+
+// A case prints as its script, quoted and escaped, so that its test's name reads the
+// same in every run.
+void PrintTo(const ScriptCase& c, std::ostream* os) { *os << quoted(c.script); }
 
 class KeyScriptTable : public testing::TestWithParam<ScriptCase> {};
 
@@ -64,6 +98,10 @@ struct BadCase {
     const char* script;
     const char* message;   // the whole message
 };
+
+// A case prints as its script, quoted and escaped, so that its test's name reads the
+// same in every run.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << quoted(c.script); }
 
 class BadKeyScript : public testing::TestWithParam<BadCase> {};
 

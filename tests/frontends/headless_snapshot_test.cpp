@@ -2,13 +2,15 @@
 // graphics screen read back with libpng.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <string>
 
 #include "frontends/headless/scripted_run.h"
-#include "frontends/headless_test_support.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "support/headless_test_support.h"
 
 namespace {
 
@@ -76,6 +78,11 @@ struct ModeCase {
     int colors;
     const char* modeLine;
 };
+
+// A case prints as its mode, so that its test's name reads the same in every run.
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << "driver " << c.driver << " mode " << c.mode << ' ' << c.width << 'x' << c.height;
+}
 
 class HeadlessSnapshotPng : public testing::TestWithParam<ModeCase> {};
 

@@ -5,14 +5,12 @@ palmora_add_test(headless_runner_test
     ${CMAKE_CURRENT_LIST_DIR}/headless_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/headless_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/headless_snapshot_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/headless_test_support.cpp
-  LIBS palmora_headless_host palmora_platform PNG::PNG)
+  LIBS palmora_test_support)
 
 palmora_add_test(headless_executable_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/headless_executable_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/headless_test_support.cpp
-  LIBS palmora_headless_host palmora_platform PNG::PNG)
+  LIBS palmora_test_support)
 target_compile_definitions(headless_executable_test PRIVATE
   PALMORA_HEADLESS_EXECUTABLE="$<TARGET_FILE:palmora-headless>")
 add_dependencies(headless_executable_test palmora-headless)

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "config/settings.h"
+#include "settings/settings.h"
 #include "fonts/text_drawing.h"
 #include "frontends/headless/scripted_run.h"
 #include "frontends/picture_checks.h"

@@ -2,19 +2,21 @@
 // back with libpng, pixel for pixel: the same framebuffer through the same palette.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
 
-#include "config/settings.h"
 #include "fonts/text_drawing.h"
 #include "frontends/headless/scripted_run.h"
-#include "frontends/headless_test_support.h"
 #include "frontends/picture/screen_picture.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "settings/settings.h"
 #include "signs/sign_screen.h"
+#include "support/headless_test_support.h"
 
 namespace {
 
@@ -23,6 +25,9 @@ struct ScreenCase {
     int width, height;
     std::function<void()> draw;   // enters a graphics mode and draws on it
 };
+
+// A case prints as its name, so that its test's name reads the same in every run.
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
 // A sign in the hand-sign font on the sign screen of the given adapter settings.
 std::function<void()> signOn(int driver, int mode, int handColor, int handBackground) {

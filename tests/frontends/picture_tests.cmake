@@ -5,6 +5,5 @@ palmora_add_test(picture_test
     ${CMAKE_CURRENT_LIST_DIR}/picture_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_scale_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_snapshot_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/headless_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/picture_checks.cpp
-  LIBS palmora_picture palmora_signs palmora_headless_host PNG::PNG)
+  LIBS palmora_test_support palmora_picture palmora_signs)

@@ -3,6 +3,8 @@
 // same keys (pictured and scaled as the window scales it), closing and exit statuses.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -12,15 +14,15 @@
 #include <thread>
 #include <vector>
 
-#include "config/settings.h"
 #include "frontends/headless/scripted_run.h"
-#include "frontends/headless_test_support.h"
 #include "frontends/picture/picture_fit.h"
 #include "frontends/picture/picture_scale.h"
-#include "frontends/picture_checks.h"
 #include "frontends/picture/screen_picture.h"
+#include "frontends/picture_checks.h"
 #include "frontends/window_x_session.h"
+#include "settings/settings.h"
 #include "shell/program.h"
+#include "support/headless_test_support.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -329,6 +331,9 @@ struct SignCase {
     int driver, mode;
     const char* title;
 };
+
+// A case prints as its name, so that its test's name reads the same in every run.
+void PrintTo(const SignCase& c, std::ostream* os) { *os << c.name; }
 
 class WindowSigns : public WindowEndToEnd, public testing::WithParamInterface<SignCase> {};
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "config/settings.h"
-#include "config/settings_check.h"
 #include "fuzz_support.h"
+#include "settings/settings.h"
+#include "settings/settings_check.h"
 #include "shell/program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/program_run.h"
 #include "shell/shell_state.h"
+#include "support/program_run.h"
+#include "ui/ui_state.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(MainMenu, ExitHotkeyEndsAtOnceOnAClearedGreyScreenWithTheStartupCursor) {
         const auto& last = run.snapshots.back();
         const std::uint16_t startShape = run.snapshots.front().model.text.cursorShape;
         EXPECT_FALSE(last.model.text.cursorHidden()) << key;
-        EXPECT_EQ(last.model.text.cursorShape, shell::state().startupCursorShape) << key;
+        EXPECT_EQ(last.model.text.cursorShape, ui::state().startupCursorShape) << key;
         EXPECT_NE(last.model.text.cursorShape, startShape) << key;   // the menu had hidden it
         for (int row = 1; row <= 25; ++row) {
             EXPECT_EQ(shelltest::rowText(last, row), std::string(80, ' ')) << key << " row " << row;

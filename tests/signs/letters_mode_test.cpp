@@ -10,8 +10,8 @@
 #include "platform/graphics.h"
 #include "signs/letters_mode.h"
 #include "signs/sign_drawing.h"
-#include "signs/sign_mode_run.h"
 #include "signs/sign_screen.h"
+#include "support/sign_mode_run.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_F(LettersMode, EscLeavesAClearedScreenAndTheMenuComesBackOnLetters) {
         signtest::Pixels left;
         configtest::runBody({.keys = keys}, [&] {
             signs::openSignScreen();
-            signs::runLetters();
+            signs::runLetters(0);
             left = platform::pc().graphics.pixels;
         });
         EXPECT_EQ(left, picture(SignSettings{.driver = 1}));

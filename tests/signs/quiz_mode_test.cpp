@@ -8,8 +8,8 @@
 #include "fonts/text_drawing.h"
 #include "signs/quiz_mode.h"
 #include "signs/sign_drawing.h"
-#include "signs/sign_mode_run.h"
 #include "signs/sign_screen.h"
+#include "support/sign_mode_run.h"
 
 namespace {
 

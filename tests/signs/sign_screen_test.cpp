@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "config/settings.h"
 #include "fonts/builtin_fonts.h"
 #include "fonts/text_drawing.h"
 #include "frontends/headless/scripted_run.h"
 #include "platform/graphics.h"
 #include "platform/screen_model.h"
+#include "settings/settings.h"
 #include "signs/sign_screen.h"
 
 namespace {

@@ -12,10 +12,10 @@
 
 #include "fonts/text_drawing.h"
 #include "signs/sign_drawing.h"
-#include "signs/sign_mode_run.h"
 #include "signs/sign_screen.h"
 #include "signs/signs_state.h"
 #include "signs/text_file_mode.h"
+#include "support/sign_mode_run.h"
 
 namespace {
 

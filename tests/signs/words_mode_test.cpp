@@ -7,9 +7,9 @@
 
 #include "fonts/text_drawing.h"
 #include "signs/sign_drawing.h"
-#include "signs/sign_mode_run.h"
 #include "signs/sign_screen.h"
 #include "signs/words_mode.h"
+#include "support/sign_mode_run.h"
 
 namespace {
 
@@ -174,13 +174,13 @@ TEST(EditSignLine, KeepsWithinTheRoomItIsGiven) {
     char line[8] = "abcdefg";
     configtest::runBody({.keys = "x y Enter"}, [&] {
         signs::openSignScreen();
-        EXPECT_EQ(signs::editSignLine(155, 470, line, 3), shell::kKeyEnter);
+        EXPECT_EQ(signs::editSignLine(155, 470, line, 3), ui::kKeyEnter);
     });
     EXPECT_STREQ(line, "abc");
     char small[4] = "";
     configtest::runBody({.keys = "'abcdef' Esc"}, [&] {
         signs::openSignScreen();
-        EXPECT_EQ(signs::editSignLine(155, 470, small, 1000), shell::kKeyEsc);
+        EXPECT_EQ(signs::editSignLine(155, 470, small, 1000), ui::kKeyEsc);
     });
     EXPECT_STREQ(small, "abc");
 }

@@ -5,39 +5,18 @@
 //
 // writes DIR/palmora-SIZE.png (RGBA) for each SIZE (1 to 1024) and DIR/palmora.svg;
 // the sign is the open hand, 5, unless another is named.
-#include <png.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "frontends/png/png_writer.h"
 #include "hand_icon.h"
 
 namespace {
 
 constexpr int kLargest = 1024;
-
-bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgba, int size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    bool ok = png != nullptr && info != nullptr;
-    if (ok && setjmp(png_jmpbuf(png)) != 0) ok = false;
-    if (ok) {
-        png_init_io(png, file);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(size), static_cast<png_uint_32>(size), 8,
-                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_set_compression_level(png, 9);
-        png_write_info(png, info);
-        for (int y = 0; y < size; ++y) png_write_row(png, rgba.data() + static_cast<std::size_t>(y) * size * 4);
-        png_write_end(png, nullptr);
-    }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(file) == 0 && ok;
-}
 
 int usage(const std::string& why) {
     std::fprintf(stderr, "palmora-icon: %s\nusage: palmora-icon [--sign CHAR] DIR SIZE...\n", why.c_str());
@@ -69,8 +48,10 @@ int main(int argc, char** argv) {
     if (hand.strokes.empty()) return usage(std::string("the hand-sign font has no sign for '") + char(sign) + "'");
     for (const int size : sizes) {
         const std::string path = dir + "/palmora-" + std::to_string(size) + ".png";
-        if (!writePng(path, icon::iconPixels(hand, size), size)) {
-            std::fprintf(stderr, "palmora-icon: cannot write %s\n", path.c_str());
+        const std::vector<std::uint8_t> rgba = icon::iconPixels(hand, size);
+        std::string error;
+        if (!png::writeFile(path, png::RgbaPicture{size, size, rgba}, error)) {
+            std::fprintf(stderr, "palmora-icon: %s\n", error.c_str());
             return 1;
         }
     }
