@@ -1,12 +1,16 @@
 // The web page's program: Palmora on a canvas. The page preloads the shipped files into
 // /palmora, the program's current directory, and keeps /settings in the browser's
 // storage (page_library.js): palmo.cfg is copied from there before the program starts,
-// and the host copies it back when the program changed it.
+// and the host copies it back when the program changed it. The program's arguments
+// come from the page's address (index.html). After the program ends, the closing
+// screen can start it again, from its start-of-run state, as often as the user likes.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "frontends/web/page_bridge.h"
 #include "frontends/web/web_host.h"
@@ -32,12 +36,14 @@ void prepareFiles() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     prepareFiles();
+    const std::vector<std::string> args(argv + 1, argv + argc);
     web::WebHost host("palmo.cfg", kStoredSettings);
     web::setActiveHost(&host);
     palmora_page_start();
-    const int code = shell::runProgram(host, {});
-    host.ended(platform::pc(), code);
-    return code;
+    for (;;) {
+        const int code = shell::runProgram(host, args);
+        host.ended(platform::pc(), code);
+    }
 }

@@ -55,8 +55,26 @@ void WebHost::show(const platform::PcModel& model) {
     const auto elapsed = static_cast<std::uint64_t>(now() - started_);
     picture::render(model, image_, picture::cursorBlinkOn(elapsed), picture::textBlinkOn(elapsed));
     if (image_.width == shown_.width && image_.height == shown_.height && image_.rgba == shown_.rgba) return;
-    palmora_page_show(image_.rgba.data(), image_.width, image_.height);
     std::swap(shown_, image_);
+    present();
+}
+
+void WebHost::present() {
+    if (shown_.width == 0) return;
+    const picture::Fit fit = picture::fitScreen(areaWidth_, areaHeight_, shown_.width, shown_.height);
+    if (fit.dest.width <= 0 || fit.dest.height <= 0) return;
+    const picture::RowSpan rows = scaler_.scale(shown_, fit.dest.width, fit.dest.height, fit.filter);
+    if (rows.empty() && fit.dest == sentAt_) return;
+    sentAt_ = fit.dest;
+    const picture::Image& scaled = scaler_.image();
+    palmora_page_show(scaled.rgba.data(), scaled.width, scaled.height, fit.dest.x, fit.dest.y, rows.first, rows.end);
+}
+
+void WebHost::setArea(int width, int height) {
+    if (width == areaWidth_ && height == areaHeight_) return;
+    areaWidth_ = width;
+    areaHeight_ = height;
+    present();
 }
 
 void WebHost::storeSettingsIfChanged() {
@@ -129,16 +147,22 @@ void WebHost::ended(const platform::PcModel& model, int code) {
         keys_.clear();
         waitKey(model);
     }
-    setActiveHost(nullptr);
     palmora_page_ended(code);
+    keys_.clear();
 }
 
 }  // namespace web
 
 extern "C" {
 
-// The page's keydown listener: key is KeyboardEvent.key, modifiers its bits
-// 1 Ctrl, 2 Alt, 4 Shift, 8 Meta, 16 a held key's repeat. 1 when the program takes it.
+// The page's layout: the picture's area is width x height device pixels.
+EMSCRIPTEN_KEEPALIVE void palmora_area(int width, int height) {
+    if (web::WebHost* host = web::activeHost()) host->setArea(width, height);
+}
+
+// The page's keys, from the keyboard or its own buttons: key is KeyboardEvent.key,
+// modifiers its bits 1 Ctrl, 2 Alt, 4 Shift, 8 Meta, 16 a held key's repeat. 1 when
+// the program takes it.
 EMSCRIPTEN_KEEPALIVE int palmora_key_down(const char* key, int modifiers) {
     web::WebHost* host = web::activeHost();
     if (host == nullptr) return 0;

@@ -2,7 +2,10 @@
 // The Host of the web page. The program runs in the browser's own thread: whenever it
 // waits (a key read, kbhit, delay) the host shows the model on the canvas and yields
 // to the browser, which suspends the program (Asyncify) until a key, a timer or
-// nothing more than the browser's other work. Keys come from the page's keydown events
+// nothing more than the browser's other work. The picture is fitted and scaled to the
+// area the page gives it, in device pixels (picture_fit.h), and only its changed rows
+// are sent; a new area (a resize, a zoom, another screen's pixel ratio) redraws it at
+// once. Keys come from the page's keydown events and its on-screen keyboard
 // (browser_keys.h) through the type-ahead (key_queue.h).
 // Delays are measured on the monotonic clock and end once their time has passed,
 // however late a throttled background tab wakes them. The program's palmo.cfg is kept
@@ -13,6 +16,8 @@
 #include <string>
 
 #include "frontends/picture/image.h"
+#include "frontends/picture/picture_fit.h"
+#include "frontends/picture/picture_scale.h"
 #include "frontends/web/key_queue.h"
 #include "platform/host.h"
 
@@ -34,17 +39,25 @@ public:
     // the browser from acting on it).
     bool keyDown(std::string_view key, bool ctrl, bool alt, bool shift, bool meta, bool repeat);
 
-    // Shows a fatal exit's message until a key, then the closing screen.
+    // The picture's area on the page changed: width x height device pixels.
+    void setArea(int width, int height);
+
+    // Shows a fatal exit's message until a key, then the closing screen until the
+    // user starts the program again.
     void ended(const platform::PcModel& model, int code);
 
 private:
     void show(const platform::PcModel& model);
+    void present();
     void storeSettingsIfChanged();
     double now() const;
 
     KeyQueue keys_;
     picture::Image image_;
     picture::Image shown_;
+    picture::PictureScaler scaler_;
+    int areaWidth_ = 0, areaHeight_ = 0;
+    picture::Rect sentAt_;   // where the page shows the scaled picture
     double started_;
     double lastYield_;
     std::string settingsFile_;
