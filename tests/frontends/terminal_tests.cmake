@@ -7,7 +7,7 @@ palmora_add_test(terminal_picture_test
 
 palmora_add_test(terminal_pixels_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_pixels_test.cpp
-  LIBS palmora_terminal)
+  LIBS palmora_terminal palmora_test_support palmora_png)
 
 palmora_add_test(terminal_options_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_options_test.cpp

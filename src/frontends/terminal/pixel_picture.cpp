@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "frontends/picture/picture_fit.h"
+#include "frontends/picture/screen_picture.h"
 #include "frontends/terminal/cell_painter.h"
 #include "frontends/terminal/image_sequences.h"
 
@@ -72,18 +73,23 @@ CellSize cellSizeOf(int areaWidth, int areaHeight, int columns, int rows, CellSi
 
 struct PixelPicture::Encoder {
     ChafaTermInfo* info = nullptr;
-    Encoder() { info = chafa_term_db_get_fallback_info(chafa_term_db_get_default()); }
+    Encoder() {
+        info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
+        // The parts are small: handing them to other threads costs more than it saves.
+        chafa_set_n_threads(1);
+    }
     ~Encoder() {
         if (info) chafa_term_info_unref(info);
     }
 
-    std::string encode(PixelMode mode, const picture::Image& image, int columns, int rows, CellSize cell) {
+    std::string encode(PixelMode mode, const picture::Image& image, int columns, int rows, CellSize cell,
+                       bool blended) {
         if (mode == PixelMode::Kitty) return kittySequence(pngOf(image), columns, rows);
         if (mode == PixelMode::Iterm2) return iterm2Sequence(pngOf(image), columns, rows);
-        return sixel(image, columns, rows, cell);
+        return sixel(image, columns, rows, cell, blended);
     }
 
-    std::string sixel(const picture::Image& image, int columns, int rows, CellSize cell) {
+    std::string sixel(const picture::Image& image, int columns, int rows, CellSize cell, bool blended) {
         ChafaCanvasConfig* config = chafa_canvas_config_new();
         chafa_canvas_config_set_geometry(config, columns, rows);
         chafa_canvas_config_set_cell_geometry(config, cell.width, cell.height);
@@ -96,6 +102,11 @@ struct PixelPicture::Encoder {
             chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_FGBG);
             chafa_canvas_config_set_fg_color(config, rgbOf(colours.back()));
             chafa_canvas_config_set_bg_color(config, rgbOf(colours.front()));
+        } else if (blended) {
+            // A scaled picture's edges are blends of its colours: the fixed 256 colours
+            // come within a few percent of them, where searching the part for a
+            // palette of its own would cost several times all the rest.
+            chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_INDEXED_256);
         } else {
             chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
         }
@@ -119,13 +130,15 @@ PixelPicture::~PixelPicture() {
     if (written_) remove();
 }
 
-bool PixelPicture::layOut(const platform::GraphicsScreen& screen, int columns, int rows, CellSize cell) {
+bool PixelPicture::layOut(const platform::PcModel& model, int columns, int rows, CellSize cell) {
+    const platform::GraphicsScreen& screen = model.graphics;
     const int w = screen.width, h = screen.height;
     if (w <= 0 || h <= 0 || w > kLargestSide || h > kLargestSide ||
         screen.pixels.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
         return false;
     const int areaWidth = columns * cell.width, areaHeight = std::max(0, rows - 1) * cell.height;
-    const picture::Rect d = picture::fitPicture(areaWidth, areaHeight, w, h).dest;
+    const picture::Fit fit = picture::fitScreen(areaWidth, areaHeight, w, h);
+    const picture::Rect d = fit.dest;
     if (d.width <= 0 || d.height <= 0) return false;
     if (cell != cell_) kept_.clear();
     cell_ = cell;
@@ -144,13 +157,22 @@ bool PixelPicture::layOut(const platform::GraphicsScreen& screen, int columns, i
     }
     box_ = box;
     dest_ = {d.x - box.column * cell.width, d.y - box.row * cell.height, d.width, d.height};
-    // Nearest neighbour: whole steps stay crisp, and fractional ones never blur.
-    sourceX_.assign(static_cast<std::size_t>(box.columns) * cell.width, -1);
-    for (int x = 0; x < d.width; ++x)
-        sourceX_[static_cast<std::size_t>(dest_.x + x)] = static_cast<int>(static_cast<long long>(x) * w / d.width);
-    sourceY_.assign(static_cast<std::size_t>(box.rows) * cell.height, -1);
-    for (int y = 0; y < d.height; ++y)
-        sourceY_[static_cast<std::size_t>(dest_.y + y)] = static_cast<int>(static_cast<long long>(y) * h / d.height);
+    scaled_ = fit.filter != picture::Filter::Nearest;
+    if (scaled_) {
+        // Between whole steps the screen's picture is scaled as the window and the page
+        // scale it, sharply; only the rows that changed are scaled again.
+        picture::render(model, source_, false);
+        scaler_.scale(source_, d.width, d.height, fit.filter);
+    } else {
+        // Whole steps: each pixel of the screen read where it lands, straight from the
+        // framebuffer.
+        sourceX_.assign(static_cast<std::size_t>(box.columns) * cell.width, -1);
+        for (int x = 0; x < d.width; ++x)
+            sourceX_[static_cast<std::size_t>(dest_.x + x)] = x / fit.stepX;
+        sourceY_.assign(static_cast<std::size_t>(box.rows) * cell.height, -1);
+        for (int y = 0; y < d.height; ++y)
+            sourceY_[static_cast<std::size_t>(dest_.y + y)] = y / fit.stepY;
+    }
     backgroundRgb_ = screen.palette[0];
     background_ = nearestStandardColor(backgroundRgb_);
     return true;
@@ -158,11 +180,18 @@ bool PixelPicture::layOut(const platform::GraphicsScreen& screen, int columns, i
 
 std::vector<std::uint8_t> PixelPicture::litCells(const platform::GraphicsScreen& screen) const {
     std::vector<std::uint8_t> lit(static_cast<std::size_t>(box_.columns) * box_.rows, 0);
-    const int w = screen.width;
-    // Each source row's lit pixels as runs [first, last).
-    std::vector<std::vector<std::pair<int, int>>> runs(static_cast<std::size_t>(screen.height));
-    for (int y = 0; y < screen.height; ++y) {
+    const int w = screen.width, h = screen.height;
+    // The picture's pixels [from, to) along one side that show the source pixels
+    // [first, last): those whose span of the source overlaps them. Every filter takes a
+    // pixel's colour from the source pixels under its span, whole steps included.
+    const auto shown = [](int first, int last, int sourceSize, int size) {
+        const long long s = sourceSize, d = size;
+        return std::pair{static_cast<int>(first * d / s), static_cast<int>((last * d + s - 1) / s)};
+    };
+    for (int y = 0; y < h; ++y) {
         const std::uint8_t* row = &screen.pixels[static_cast<std::size_t>(y) * w];
+        const auto [top, bottom] = shown(y, y + 1, h, dest_.height);
+        const int firstCellRow = (dest_.y + top) / cell_.height, lastCellRow = (dest_.y + bottom - 1) / cell_.height;
         for (int x = 0; x < w;) {
             if (row[x] == 0) {
                 ++x;
@@ -170,23 +199,10 @@ std::vector<std::uint8_t> PixelPicture::litCells(const platform::GraphicsScreen&
             }
             const int first = x;
             while (x < w && row[x] != 0) ++x;
-            runs[static_cast<std::size_t>(y)].emplace_back(first, x);
-        }
-    }
-    // The first box pixel across that shows source column sx.
-    const auto firstShowing = [&](int sx) {
-        const long long dw = dest_.width;
-        return dest_.x + static_cast<int>((static_cast<long long>(sx) * dw + w - 1) / w);
-    };
-    for (std::size_t by = 0; by < sourceY_.size(); ++by) {
-        const int sy = sourceY_[by];
-        if (sy < 0 || runs[static_cast<std::size_t>(sy)].empty()) continue;
-        const std::size_t cellRow = by / static_cast<std::size_t>(cell_.height);
-        for (const auto& [first, last] : runs[static_cast<std::size_t>(sy)]) {
-            const int from = firstShowing(first), to = firstShowing(last);   // box pixels [from, to)
-            if (from >= to) continue;   // shown by no pixel of a reduced picture
-            for (int c = from / cell_.width; c <= (to - 1) / cell_.width; ++c)
-                lit[cellRow * static_cast<std::size_t>(box_.columns) + static_cast<std::size_t>(c)] = 1;
+            const auto [left, right] = shown(first, x, w, dest_.width);
+            for (int r = firstCellRow; r <= lastCellRow; ++r)
+                for (int c = (dest_.x + left) / cell_.width; c <= (dest_.x + right - 1) / cell_.width; ++c)
+                    lit[static_cast<std::size_t>(r) * static_cast<std::size_t>(box_.columns) + static_cast<std::size_t>(c)] = 1;
         }
     }
     return lit;
@@ -200,6 +216,20 @@ void PixelPicture::composeCells(const platform::GraphicsScreen& screen, const Ce
     const int x0 = (at.column - box_.column) * cell_.width, y0 = (at.row - box_.row) * cell_.height;
     image.resize(at.columns * cell_.width, at.rows * cell_.height);
     std::uint8_t* out = image.rgba.data();
+    if (scaled_) {
+        const picture::Image& scaled = scaler_.image();
+        for (int y = 0; y < image.height; ++y) {
+            const int sy = y0 + y - dest_.y;
+            for (int x = 0; x < image.width; ++x, out += 4) {
+                const int sx = x0 + x - dest_.x;
+                if (sy >= 0 && sy < scaled.height && sx >= 0 && sx < scaled.width)
+                    std::memcpy(out, &scaled.rgba[scaled.offset(sx, sy)], 4);
+                else
+                    std::memcpy(out, &background, 4);
+            }
+        }
+        return;
+    }
     for (int y = 0; y < image.height; ++y) {
         const std::size_t by = static_cast<std::size_t>(y0 + y);
         const int sy = by < sourceY_.size() ? sourceY_[by] : -1;
@@ -215,7 +245,7 @@ void PixelPicture::composeCells(const platform::GraphicsScreen& screen, const Ce
 
 const std::string& PixelPicture::encoded(const picture::Image& image, const PictureRuns& runs, const Cells& at) {
     if (const std::string* found = kept_.find(runs)) return *found;
-    lastEncoded_ = encoder_->encode(mode_, image, at.columns, at.rows, cell_);
+    lastEncoded_ = encoder_->encode(mode_, image, at.columns, at.rows, cell_, scaled_);
     kept_.keep(runs, lastEncoded_);
     return lastEncoded_;
 }
@@ -224,7 +254,7 @@ void PixelPicture::prepareFor(const platform::PcModel& model, int columns, int r
     ready_.clear();
     readyShown_.clear();
     const platform::GraphicsScreen& screen = model.graphics;
-    if (!layOut(screen, columns, rows, cell)) return;
+    if (!layOut(model, columns, rows, cell)) return;
 
     std::vector<Cells> parts;
     if (mode_ == PixelMode::Sixel) {

@@ -1,7 +1,8 @@
 #pragma once
 // The graphics screen as pixels through a terminal graphics protocol (sixel, kitty,
-// iTerm2). The picture is fitted 4:3 in whole steps where they fit
-// (picture/picture_fit.h) into the terminal's pixels less its last row (a picture that
+// iTerm2). The picture is fitted and scaled as the window and the page fit and scale it
+// (picture/picture_fit.h, picture_scale.h: whole steps where they fill the space,
+// sharp scaling otherwise) into the terminal's pixels less its last row (a picture that
 // reached the bottom row would scroll the screen), centred, in the box of whole cells
 // around it. The cell size comes from the terminal (its window size in pixels, or what
 // it answered at start), else an estimate of 10 x 20 pixels. Only what changed is sent,
@@ -12,8 +13,9 @@
 // (picture_regions.h); the cells around them show the background colour as the
 // terminal's cells. A part already on the terminal is not sent again, and where a part
 // that was there has gone, the background is sent over what is left of it. A part of
-// two colours is encoded with exactly those two, any other with a palette libchafa
-// makes from it. kitty and iTerm2 get the whole box as one PNG picture
+// two colours is encoded with exactly those two; one of a scaled picture, whose edges
+// are blends, with the 256 standard terminal colours (within a few percent of each);
+// any other with a palette libchafa makes from it. kitty and iTerm2 get the whole box as one PNG picture
 // (image_sequences.h), at the box's own size in pixels, so the terminal need not scale
 // it: whole steps stay crisp whatever scaling the terminal would do, and the repeated
 // rows and columns of a picture shown at whole steps cost PNG next to nothing.
@@ -25,6 +27,7 @@
 
 #include "frontends/picture/image.h"
 #include "frontends/picture/picture_fit.h"
+#include "frontends/picture/picture_scale.h"
 #include "frontends/terminal/encoded_pictures.h"
 #include "frontends/terminal/picture_regions.h"
 #include "platform/screen_model.h"
@@ -84,7 +87,7 @@ private:
 
     void prepareFor(const platform::PcModel& model, int columns, int rows, CellSize cell);
     // The box's layout for the model; false when nothing is to be shown.
-    bool layOut(const platform::GraphicsScreen& screen, int columns, int rows, CellSize cell);
+    bool layOut(const platform::PcModel& model, int columns, int rows, CellSize cell);
     // Which cells of the box the drawing reaches, row-major.
     std::vector<std::uint8_t> litCells(const platform::GraphicsScreen& screen) const;
     // The pixels of the box's cells at, as the terminal is to show them.
@@ -101,8 +104,12 @@ private:
     CellSize cell_;
     Cells box_;
     picture::Rect dest_;           // the picture within the box, in pixels
-    std::vector<int> sourceX_;     // for each pixel across the box, its source column (-1: none)
+    bool scaled_ = false;          // the picture is scaler_'s, not whole steps of the framebuffer
+    // Whole steps: for each pixel across and down the box, its source pixel (-1: none).
+    std::vector<int> sourceX_;
     std::vector<int> sourceY_;
+    picture::Image source_;        // between whole steps: the screen's picture and its scaling
+    picture::PictureScaler scaler_;
     platform::Rgb backgroundRgb_;
     int background_ = 0;
 
