@@ -115,7 +115,8 @@ void logAnswer(std::string_view word, double speed, Result result) {
         }
         close(fd);
     }
-    state().logError = error;
+    // The first failure stands: a line lost is lost even if later ones are written.
+    if (error != 0 && state().logError == 0) state().logError = error;
 }
 
 void readLog() {

@@ -28,8 +28,8 @@ struct LogEntry {
 // The entry of one line (without its line end); nothing when the line is not one.
 std::optional<LogEntry> parseLogLine(std::string_view line);
 
-// Appends the line for this answer at the platform's time of day; on failure keeps the
-// reason in the state's logError.
+// Appends the line for this answer at the platform's time of day; the first failure's
+// reason stays in the state's logError.
 void logAnswer(std::string_view word, double speed, Result result);
 // What the log says of the words in the table: their rights, misses and last results.
 void readLog();

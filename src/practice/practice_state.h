@@ -51,7 +51,7 @@ struct PracticeState {
     double bestSpeed;                         // the fastest speed of a word read right; 0 none
     std::uint16_t missedLetters[26];          // letters of words misread, A to Z
     std::uint32_t random;                     // the generator's state
-    int logError;                             // why the log could not be written; 0 while it could
+    int logError;                             // why the log could not be written once; 0 while it could
 };
 
 PracticeState& state();
