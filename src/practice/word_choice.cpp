@@ -83,6 +83,7 @@ int chooseAtRandom() {
         if (word < 0) word = draw([&](int i) { return fits(s.words[i], range) && notLast(i); });
         if (word < 0) word = draw([&](int i) { return fits(s.words[i], range); });
         if (word >= 0) return word;
+        if (range.shortest == 1 && range.longest == kWordMax) return 0;   // an empty table: never so
         // No word of these lengths: widen the range until one fits.
         range = {std::max(1, range.shortest - 1), std::min(kWordMax, range.longest + 1)};
     }
