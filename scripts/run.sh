@@ -30,7 +30,7 @@ args=()
 for arg in "$@"; do
   case "$arg" in
     --practice=/*) ;;
-    --practice=?*) [ -e "${arg#--practice=}" ] && arg="--practice=$(pwd)/${arg#--practice=}" ;;
+    --practice=?*) if [ -e "${arg#--practice=}" ]; then arg="--practice=$(pwd)/${arg#--practice=}"; fi ;;
   esac
   args+=("$arg")
 done
