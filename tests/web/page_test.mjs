@@ -347,6 +347,29 @@ const tests = [
     if (!/settings/.test(notice)) throw new Error(`no notice about the settings (notice: "${notice}")`);
   }],
 
+  ['the link under the screen starts the practice, whose log survives a reload', async ({ context, url }) => {
+    const page = await openPage(context, url);
+    const link = await page.$eval('#menu-keys a', (a) => a.getAttribute('href'));
+    if (link !== '?practice') throw new Error(`the keys line links to "${link}", not to the practice`);
+    await page.goto(new URL(link, url).href, { waitUntil: 'load' });
+    // The first-run notice, then the first word answered wrong twice: "It was: ..." waits.
+    await type(page, [...NOTICES, 'x', 'Enter', 'x', 'Enter']);
+    await waitForKeyWait(page);
+    const readLog = (name) => page.evaluate((file) => {
+      try { return FS.readFile(file, { encoding: 'utf8' }); } catch (e) { return `(${file} cannot be read)`; }
+    }, name);
+    const stored = await readLog('/settings/practice.log');
+    if (!/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\t[A-Z]+\t1\.0\tmissed\n$/.test(stored)) {
+      throw new Error(`the stored log is not one missed word: ${JSON.stringify(stored)}`);
+    }
+    await page.reload({ waitUntil: 'load' });
+    await waitForKeyWait(page);
+    const kept = await readLog('/palmora/practice.log');
+    if (kept !== stored) throw new Error(`after a reload the log is ${JSON.stringify(kept)}`);
+    const keys = await page.$eval('#practice-keys', (element) => (element.hidden ? '' : element.textContent));
+    if (!/Esc ends the practice/.test(keys)) throw new Error(`the keys line does not explain the practice: "${keys}"`);
+  }],
+
   ['without WebAssembly or JavaScript the page says so', async ({ context, url }) => {
     const page = await context.newPage();
     await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
