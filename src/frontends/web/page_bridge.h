@@ -17,8 +17,9 @@ void palmora_page_show(const std::uint8_t* rgba, int width, int height, int x, i
 // until a key is taken. The browser may wake it late (timers of background tabs).
 void palmora_page_wait(int ms, int wakeOnKey);
 void palmora_page_bell();
-// Yields while the settings directory is written to the browser's storage; 0 when
-// that failed (the page says that settings last for this session only).
+// Yields while the stored directory (palmo.cfg, practice.log) is written to the
+// browser's storage; 0 when that failed (the page says that they last for this
+// session only).
 int palmora_page_store_settings();
 // Replaces the canvas with the closing screen and yields until its "Start again" is
 // pressed; then the canvas is back.

@@ -1,5 +1,5 @@
 // The page's side of Palmora's web frontend (page_bridge.h): the canvas, the keyboards,
-// the bell, the settings kept in the browser's storage and the closing screen. The page
+// the bell, the files kept in the browser's storage and the closing screen. The page
 // (index.html) holds #app (the #area with the canvas #screen, the #keys line, the
 // #keyboard-toggle button, the #keyboard and the #notice) and #ended with its
 // #start-again button.
@@ -26,9 +26,10 @@ mergeInto(LibraryManager.library, {
     repeatTimer: 0,
     placed: null,          // the picture's x, y, width and height in the area's device pixels
 
-    // /settings (where palmo.cfg lives) is loaded from IndexedDB before the program
-    // starts. Without usable storage the settings last for this session only, and the
-    // page says so; a browser that never answers does not keep the program from starting.
+    // /settings (where the copies of palmo.cfg and practice.log live) is loaded from
+    // IndexedDB before the program starts. Without usable storage the settings and the
+    // practice's progress last for this session only, and the page says so; a browser
+    // that never answers does not keep the program from starting.
     openStorage: function() {
       FS.mkdir('/settings');
       FS.mount(IDBFS, {}, '/settings');
@@ -52,7 +53,7 @@ mergeInto(LibraryManager.library, {
       Page.storageUsable = false;
       var notice = document.getElementById('notice');
       if (notice) {
-        notice.textContent = 'This browser does not let Palmora store its settings: ' +
+        notice.textContent = 'This browser does not let Palmora store its settings and practice progress: ' +
                              'they last until the page is closed or reloaded.';
         notice.hidden = false;
       }

@@ -1,6 +1,7 @@
 #include "frontends/web/web_host.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +46,10 @@ bool blinks(const platform::PcModel& model) {
 WebHost* activeHost() { return active; }
 void setActiveHost(WebHost* host) { active = host; }
 
-WebHost::WebHost(std::string settingsFile, std::string storedFile)
-    : started_(emscripten_get_now()), lastYield_(started_), settingsFile_(std::move(settingsFile)),
-      storedFile_(std::move(storedFile)), storedSettings_(fileBytes(settingsFile_)) {}
+WebHost::WebHost(std::vector<KeptFile> kept) : started_(emscripten_get_now()), lastYield_(started_) {
+    for (KeptFile& names : kept) kept_.push_back({std::move(names), std::nullopt});
+    for (Kept& file : kept_) file.bytes = fileBytes(file.names.file);
+}
 
 double WebHost::now() const { return emscripten_get_now(); }
 
@@ -77,18 +79,29 @@ void WebHost::setArea(int width, int height) {
     present();
 }
 
-void WebHost::storeSettingsIfChanged() {
-    auto bytes = fileBytes(settingsFile_);
-    if (!bytes || bytes == storedSettings_) return;
-    storedSettings_ = std::move(bytes);
-    std::ofstream copy(storedFile_, std::ios::binary | std::ios::trunc);
-    copy.write(storedSettings_->data(), static_cast<std::streamsize>(storedSettings_->size()));
-    copy.close();
-    if (copy) palmora_page_store_settings();
+void WebHost::storeKeptFilesIfChanged() {
+    bool copied = false;
+    for (Kept& file : kept_) {
+        // The log grows with every word: it is read again only when it has changed.
+        struct stat info {};
+        if (stat(file.names.file.c_str(), &info) != 0) continue;
+        const long long modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        if (info.st_size == file.size && modified == file.modified) continue;
+        file.size = info.st_size;
+        file.modified = modified;
+        auto bytes = fileBytes(file.names.file);
+        if (!bytes || bytes == file.bytes) continue;
+        file.bytes = std::move(bytes);
+        std::ofstream copy(file.names.stored, std::ios::binary | std::ios::trunc);
+        copy.write(file.bytes->data(), static_cast<std::streamsize>(file.bytes->size()));
+        copy.close();
+        copied = copied || copy.good();
+    }
+    if (copied) palmora_page_store_settings();
 }
 
 platform::BiosKey WebHost::waitKey(const platform::PcModel& model) {
-    storeSettingsIfChanged();
+    storeKeptFilesIfChanged();
     while (keys_.empty()) {
         show(model);
         // Asleep until a key, or until the cursor or blinking text changes phase.
@@ -100,7 +113,7 @@ platform::BiosKey WebHost::waitKey(const platform::PcModel& model) {
 }
 
 std::optional<platform::BiosKey> WebHost::peekKey(const platform::PcModel& model) {
-    storeSettingsIfChanged();
+    storeKeptFilesIfChanged();
     show(model);
     if (keys_.empty() && now() - lastYield_ >= kYieldEveryMs) {
         palmora_page_wait(0, 0);
@@ -110,7 +123,7 @@ std::optional<platform::BiosKey> WebHost::peekKey(const platform::PcModel& model
 }
 
 void WebHost::pause(const platform::PcModel& model, unsigned ms) {
-    storeSettingsIfChanged();
+    storeKeptFilesIfChanged();
     const double end = now() + ms;
     for (;;) {
         show(model);
@@ -141,7 +154,7 @@ bool WebHost::keyDown(std::string_view key, bool ctrl, bool alt, bool shift, boo
 }
 
 void WebHost::ended(const platform::PcModel& model, int code) {
-    storeSettingsIfChanged();
+    storeKeptFilesIfChanged();
     if (code != 0) {
         // As in the terminal, a fatal exit's message stays on the screen until a key.
         keys_.clear();

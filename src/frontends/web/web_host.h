@@ -8,12 +8,14 @@
 // once. Keys come from the page's keydown events and its on-screen keyboard
 // (browser_keys.h) through the type-ahead (key_queue.h).
 // Delays are measured on the monotonic clock and end once their time has passed,
-// however late a throttled background tab wakes them. The program's palmo.cfg is kept
-// in the browser's storage: a copy of it lives in the settings directory that the page
-// stores, renewed (and stored) at the next wait after the program changed the file.
+// however late a throttled background tab wakes them. The files the program keeps
+// across runs (palmo.cfg, practice.log) are kept in the browser's storage: a copy of
+// each lives in the directory that the page stores, renewed (and stored) at the next
+// wait after the program changed the file.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontends/picture/image.h"
 #include "frontends/picture/picture_fit.h"
@@ -25,8 +27,12 @@ namespace web {
 
 class WebHost final : public platform::Host {
 public:
-    // settingsFile: the program's palmo.cfg; storedFile: its copy in the stored directory.
-    WebHost(std::string settingsFile, std::string storedFile);
+    // A file of the program's and its copy in the stored directory.
+    struct KeptFile {
+        std::string file;
+        std::string stored;
+    };
+    explicit WebHost(std::vector<KeptFile> kept);
 
     platform::BiosKey waitKey(const platform::PcModel& model) override;
     std::optional<platform::BiosKey> peekKey(const platform::PcModel& model) override;
@@ -49,7 +55,7 @@ public:
 private:
     void show(const platform::PcModel& model);
     void present();
-    void storeSettingsIfChanged();
+    void storeKeptFilesIfChanged();
     double now() const;
 
     KeyQueue keys_;
@@ -60,9 +66,12 @@ private:
     picture::Rect sentAt_;   // where the page shows the scaled picture
     double started_;
     double lastYield_;
-    std::string settingsFile_;
-    std::string storedFile_;
-    std::optional<std::string> storedSettings_;   // the file's bytes last written to storage
+    struct Kept {
+        KeptFile names;
+        std::optional<std::string> bytes;   // the file's bytes last written to storage
+        long long size = -1, modified = -1;   // and its size and time then, to skip reading it
+    };
+    std::vector<Kept> kept_;
 };
 
 // The host the page's key events go to while the program runs.
