@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Screen {
     int graphDriver, graphMode;
     const char* keys;
     std::vector<std::string> expected;   // the section's lines after its count
+    std::vector<std::string> args = {};  // the program's (list.txt holds the word BOOK)
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
@@ -30,10 +32,14 @@ TEST_P(SignScreenText, ListsTheStringsThatStand) {
     for (const char* file : {"PAL1.DCT", "PALS.CHR"})
         std::filesystem::copy_file(std::filesystem::path(PALMORA_SHIPPED_DIR) / file, dir.path() / file,
                                    std::filesystem::copy_options::overwrite_existing);
+    {
+        std::ofstream list(dir.path() / "list.txt");
+        list << "BOOK\n";
+    }
     headless::Options options;
     options.keys = screen.keys;
     const headless::RunResult result =
-        headless::runScripted(options, [](platform::Host& host) { return shell::runProgram(host, {}); });
+        headless::runScripted(options, [&](platform::Host& host) { return shell::runProgram(host, screen.args); });
     ASSERT_EQ(result.status, 3);   // still on the screen when the keys ran out
     const auto shot = headless_test::parseSnapshot(result.snapshots.back().text);
     ASSERT_TRUE(shot.ok) << shot.problem;
@@ -62,7 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "175 162 48 8 BITMAP 1 1 Syns: ",
                 "235 162 136 8 BITMAP 1 1 repeat, once more",
                 "1 172 640 8 BITMAP 1 1 Left flat hand palm up; the right hand bent at the knuckles, palm up, beside it.",
-                "1 182 600 8 BITMAP 1 1 Turn the right hand over in an arc so its fingertips land in the left palm."}}),
+                "1 182 600 8 BITMAP 1 1 Turn the right hand over in an arc so its fingertips land in the left palm."}},
+        // The practice's question, after the word was spelled, with the answer typed so far.
+        Screen{"PracticeAnswerBeingTypedOnVga", 9, 2, "b o",
+               {"2 6 354 19 LITT 2 3 Words 0 of 0   Speed 1.0 letters/s",
+                "2 432 516 19 LITT 2 3 ENTER answers, or repeats   + - speed   ESC ends",
+                "2 456 230 19 LITT 2 3 What was spelled?  BO"},
+               {"--practice=list.txt"}}),
     [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 TEST(SignScreenText, TheSectionIsThereOnlyWhileGraphicsIsOn) {

@@ -597,4 +597,34 @@ TEST(TerminalFrontend, WordsOnTheSignScreensReadAsTextAt80x25) {
     EXPECT_TRUE(t.waitFor("status=0"));
 }
 
+TEST(TerminalFrontend, PracticeWordsReadAsTextAt80x25) {
+    Terminal t(80, 25);
+    for (const char* file : {"PAL1.DCT", "PALS.CHR"})
+        fs::copy_file(fs::path(PALMORA_SHIPPED_DIR) / file, t.dir() / file);
+    {
+        std::ofstream list(t.dir() / "list.txt");
+        list << "BOOK\n";
+    }
+    start(t, kPalmora + " --practice=list.txt");
+    ASSERT_TRUE(t.waitFor("Press any key to start Palmora..."));
+    t.keys("Space");
+    // The word is spelled (five seconds at the first speed), then the question.
+    ASSERT_TRUE(t.waitFor("What was spelled?"));
+    EXPECT_TRUE(t.waitFor("Words 0 of 0   Speed 1.0 letters/s"));
+    EXPECT_TRUE(t.waitFor("ENTER answers, or repeats   + - speed   ESC ends"));
+    t.type("boo");
+    EXPECT_TRUE(t.waitFor("What was spelled?  BOO")) << t.screen();
+    t.keys("BSpace");
+    t.type("ok");
+    t.keys("Enter");
+    EXPECT_TRUE(t.waitFor("Right!"));
+    EXPECT_TRUE(t.waitFor("Words 1 of 1"));
+    t.keys("Escape");
+    EXPECT_TRUE(t.waitFor("Words right: 1 of 1"));
+    EXPECT_TRUE(t.waitFor("Any key ends the practice."));
+    t.keys("Space");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
 }  // namespace
