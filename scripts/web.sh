@@ -8,8 +8,8 @@
 # serves it on http://localhost:N/ (default 8000) until Ctrl+C. --no-serve only builds.
 #
 # The build-time tools (font compiler, bitmap font converter) run natively: they are
-# built in the release tree first, with the starter dictionary, and the web build runs
-# them and preloads the dictionary from there.
+# built in the release tree first, with the shipped files (build/release/share/palmora),
+# and the web build runs them and preloads the shipped files from there.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 port=8000
@@ -28,7 +28,7 @@ cd "$here"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake --preset release >/dev/null
-cmake --build build/release --target palmora-bitmapfont palmora-fontc palmora_dictionary_data
+cmake --build build/release --target palmora-bitmapfont palmora-fontc palmora_shipped_data
 # Emscripten's JavaScript tools find their Node modules where Debian puts them.
 export NODE_PATH=/usr/share/nodejs
 cmake --preset web "${launcher[@]}" >/dev/null

@@ -53,7 +53,7 @@ protected:
     void SetUp() override {
         socket_ = "palmora-letters-" + std::to_string(getpid());
         std::ofstream(dir_ / "PAL1.DCT");   // an empty dictionary: no notice about it
-        const std::string command = std::string(PALMORA_TERMINAL_EXE) + " 2; echo status=$?; sleep 60";
+        const std::string command = std::string(PALMORA_TERMINAL_EXE) + " --data-dir . 2; echo status=$?; sleep 60";
         tmux("-f /dev/null new-session -d -s t -x 100 -y 30 -c '" + dir_.path().string() +
              "' -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e TERM=tmux-256color '" + command + "'");
     }

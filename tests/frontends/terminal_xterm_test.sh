@@ -34,7 +34,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -1 "$work/display")"
 xterm -ti vt340 -xrm 'XTerm*decTerminalID: vt340' -xrm 'XTerm*numColorRegisters: 256' \
   -geometry 100x40+0+0 -fa 'DejaVu Sans Mono' -fs 9 \
-  -e sh -c "cd '$work/run' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$palmora'; echo \$? > '$work/status'" &
+  -e sh -c "cd '$work/run' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$palmora' --data-dir .; echo \$? > '$work/status'" &
 pids+=($!)
 window=$(xdotool search --sync --onlyvisible --class xterm | head -1)
 xdotool mousemove --window "$window" 20 20

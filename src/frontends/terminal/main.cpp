@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/data_dir/data_directory.h"
 #include "frontends/terminal/command_line.h"
 #include "frontends/terminal/terminal_run.h"
 #include "shell/program.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     case terminal::CommandLine::Action::Run: break;
     }
+    if (!datadir::enterDataDirectory(line.dataDir, "palmora")) return 1;
     std::setlocale(LC_ALL, "");
     terminal::Options options;
     options.graphics = line.graphics;
