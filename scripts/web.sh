@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" run web
 cd "$here"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
