@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
+#include "fonts/font_table.h"
 #include "fonts/text_drawing.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "settings/settings.h"
 #include "signs/sign_drawing.h"
+#include "signs/sign_rows.h"
 #include "signs/sign_screen.h"
 
 namespace signs {
@@ -21,6 +24,26 @@ int lineMax() { return onCga() ? 35 : kWordsLineMax; }
 ui::KeyCode editLine(char (&line)[kWordsLineSize]) {
     line[0] = 0;
     return editSignLine(editorX(), signLayout().promptY, line, lineMax());
+}
+
+// The whole line in the sign style, fitted to the screen: one row at the largest
+// magnification up to handSize that is no wider than the screen, else rows at 1.
+void drawWholeLine(const char* line) {
+    const std::optional<fonts::StrokeSection> font = fonts::availableSection(handFont());
+    if (!font) return drawSigns(line);
+    const int width = platform::getmaxx() + 1, height = platform::getmaxy() + 1;
+    const SignRows fit = fitSignRows(line, *font, config::settings().handSize, width, height);
+    if (fit.count == 1 && fit.magnification == config::settings().handSize) return drawSigns(line);
+    useSignStyle();
+    fonts::setusercharsize(fit.magnification, 1, fit.magnification, 1);
+    const int rowHeight = fonts::fontHeight(*font) * fit.magnification;
+    for (int i = 0; i < fit.count; ++i) {
+        char row[kWordsLineSize] = {};
+        const RowSpan span = fit.rows[static_cast<std::size_t>(i)];
+        std::memcpy(row, line + span.begin, static_cast<std::size_t>(std::min(span.end - span.begin, kWordsLineMax)));
+        const int y = signRowY(i, fit.count, signLayout().handY, rowHeight, height);
+        fonts::outtextxy(signLayout().handX, y, row);
+    }
 }
 
 }  // namespace
@@ -75,7 +98,7 @@ void showWholeWords() {
         if (editLine(line) == ui::kKeyEsc) return;
         platform::cleardevice();
         for (char* c = line; *c != 0; ++c) *c = foldForHand(*c);
-        drawSigns(line);
+        drawWholeLine(line);
         platform::delay(config::settings().displayMs);
     }
 }

@@ -3,39 +3,14 @@
 // snapshot (the screen it showed when the keys ran out, or when it ended) as RGBA PNGs:
 // PREFIX.on.png with the text cursor in its "on" phase, PREFIX.off.png in its "off"
 // phase. The web page's browser tests compare the canvas with these.
-#include <png.h>
-
 #include <cstdio>
 #include <string>
 
 #include "frontends/headless/command_line.h"
 #include "frontends/headless/scripted_run.h"
 #include "frontends/picture/screen_picture.h"
+#include "frontends/png/png_writer.h"
 #include "shell/program.h"
-
-namespace {
-
-bool writePng(const picture::Image& image, const std::string& name) {
-    std::FILE* out = std::fopen(name.c_str(), "wb");
-    if (out == nullptr) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    bool ok = png != nullptr && info != nullptr;
-    if (ok && setjmp(png_jmpbuf(png)) != 0) ok = false;
-    if (ok) {
-        png_init_io(png, out);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                     PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < image.height; ++y)
-            png_write_row(png, image.rgba.data() + image.offset(0, y));
-        png_write_end(png, nullptr);
-    }
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(out) == 0 && ok;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -56,8 +31,9 @@ int main(int argc, char** argv) {
             picture::Image image;
             picture::render(result.snapshots.back().model, image, cursorOn);
             const std::string name = prefix + (cursorOn ? ".on.png" : ".off.png");
-            if (!writePng(image, name)) {
-                std::fprintf(stderr, "palmora-snapshot-picture: cannot write %s\n", name.c_str());
+            std::string error;
+            if (!png::writeFile(name, png::RgbaPicture{image.width, image.height, image.rgba}, error)) {
+                std::fprintf(stderr, "palmora-snapshot-picture: %s\n", error.c_str());
                 return 1;
             }
         }

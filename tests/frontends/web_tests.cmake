@@ -7,4 +7,4 @@ palmora_add_test(web_keys_test
   LIBS palmora_web_keys)
 
 add_executable(palmora-snapshot-picture ${CMAKE_CURRENT_LIST_DIR}/web_snapshot_picture.cpp)
-target_link_libraries(palmora-snapshot-picture PRIVATE palmora_headless_host palmora_picture palmora_shell PNG::PNG)
+target_link_libraries(palmora-snapshot-picture PRIVATE palmora_headless_host palmora_picture palmora_png palmora_shell)

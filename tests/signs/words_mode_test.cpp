@@ -71,18 +71,52 @@ TEST_F(WordsMode, ShowsTheWholeLineAsOneRowThatStaysUnderTheEditor) {
         SCOPED_TRACE("hand " + std::to_string(handSide));
         const SignSettings setup{.handSide = handSide, .displayMs = 700, .wordsMode = 2};
         configure(setup);
-        const std::string row = handSide == 0 ? "HI YOU" : "hi you";
-        const auto result = signtest::run({.keys = "w 'Hi yoU' Enter Backspace x Esc"}, true);
+        const std::string row = handSide == 0 ? "HI U" : "hi u";   // fits the screen at handSize 3
+        const auto result = signtest::run({.keys = "w 'Hi U' Enter Backspace x Esc"}, true);
         EXPECT_EQ(signtest::delays(result.trace), std::vector<unsigned>{700});
         ASSERT_EQ(result.shown.size(), 1u);
         EXPECT_EQ(result.shown[0].pixels, signScreen(setup, row));
         // Back in the editor the row is still there; Backspace on the empty line keeps it.
         const auto underRow = [&] { signs::drawSigns(row.c_str()); };
         const auto& s = result.snapshots;
-        ASSERT_EQ(s.size(), 12u);
-        EXPECT_EQ(s[8].model.graphics.pixels, editorScreen(setup, "", underRow));
-        EXPECT_EQ(s[9].model.graphics.pixels, s[8].model.graphics.pixels);
-        EXPECT_EQ(s[10].model.graphics.pixels, editorScreen(setup, "x", underRow));
+        ASSERT_EQ(s.size(), 10u);
+        EXPECT_EQ(s[6].model.graphics.pixels, editorScreen(setup, "", underRow));
+        EXPECT_EQ(s[7].model.graphics.pixels, s[6].model.graphics.pixels);
+        EXPECT_EQ(s[8].model.graphics.pixels, editorScreen(setup, "x", underRow));
+    }
+}
+
+TEST_F(WordsMode, ARowTooWideForTheScreenIsDrawnSmallerOrInRows) {
+    // Each row drawn as the sign style draws it, at the magnification and the centres
+    // the fitting rule gives (see sign_rows_test.cpp).
+    struct Row {
+        int y;
+        const char* signs;
+    };
+    struct Case {
+        int driver, handSize;
+        const char* keys;
+        int magnification;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {9, 3, "'hi you'", 2, {{230, "HI YOU"}}},
+        {1, 1, "'hello world'", 1, {{66, "HELLO"}, {114, "WORLD"}}},
+        {9, 2, "'the quick brown fox jumps over the lazy'", 1,
+         {{182, "THE QUICK BROWN"}, {230, "FOX JUMPS OVER"}, {278, "THE LAZY"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        const SignSettings setup{.driver = c.driver, .displayMs = 500, .handSize = c.handSize, .wordsMode = 2};
+        configure(setup);
+        const auto result = signtest::run({.keys = std::string("w ") + c.keys + " Enter Esc"}, true);
+        ASSERT_EQ(result.shown.size(), 1u);
+        EXPECT_EQ(result.shown[0].ms, 500u);
+        EXPECT_EQ(result.shown[0].pixels, picture(setup, [&] {
+            signs::useSignStyle();
+            fonts::setusercharsize(c.magnification, 1, c.magnification, 1);
+            for (const Row& r : c.rows) fonts::outtextxy(signs::signLayout().handX, r.y, r.signs);
+        }));
     }
 }
 

@@ -19,7 +19,8 @@ if HANDKIT not in sys.path:
 
 import signs as alphabet  # noqa: E402
 from kit import Part, arc, mark, rotate  # noqa: E402
-from parts import Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, blob, finger, part_limb  # noqa: E402
+from parts import (COL, Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, back, blob, bup, curled,  # noqa: E402
+                   finger, fist, front, knuckles, part_limb, thumb_beside, thumb_over, up)
 
 HAND_SCALE = 0.5
 BODY_Z = -100.0
@@ -36,9 +37,12 @@ FOREHEAD = (0.0, 52.0)
 NECK_Y = 31.0
 
 
-def body(head=True, shoulders=True, face=True):
+def body(head=True, shoulders=True, face=True, expression=None):
     """Outline of the signer: the head with ears, eyes and mouth; neck, shoulders and
-    the sides of the chest. Every line hides behind the hands."""
+    the sides of the chest. Every line hides behind the hands. expression draws the
+    face that a sign asks for: "sad" (brows raised in the middle, the mouth turned
+    down) or "question" (brows drawn down and together, as a question with what, who,
+    where asks)."""
     lines = []
     hx, hy = HEAD
     if head:
@@ -48,12 +52,31 @@ def body(head=True, shoulders=True, face=True):
             lines.append([(ex - s * 0.2, hy + 2), (ex + s * 1.2, hy + 2.6), (ex + s * 2.2, hy + 1),
                           (ex + s * 2, hy - 2), (ex + s * 0.8, hy - 3.5), (ex - s * 0.4, hy - 3.5)])
         if face:
-            lines += [[(-5, EYES), (-2, EYES)], [(2, EYES), (5, EYES)], [(-3, MOUTH[1]), (3, MOUTH[1])]]
+            lines += [[(-5, EYES), (-2, EYES)], [(2, EYES), (5, EYES)]]
+            if expression == "sad":
+                lines += [[(-5.5, EYES + 2), (-1.5, EYES + 3.5)], [(1.5, EYES + 3.5), (5.5, EYES + 2)],
+                          [(-3, MOUTH[1] - 1.5), (-1.5, MOUTH[1]), (1.5, MOUTH[1]), (3, MOUTH[1] - 1.5)]]
+            elif expression == "question":
+                lines += [[(-5.5, EYES + 3.5), (-1.5, EYES + 2)], [(1.5, EYES + 2), (5.5, EYES + 3.5)],
+                          [(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5), (-2, MOUTH[1])]]
+            elif expression is None:
+                lines.append([(-3, MOUTH[1]), (3, MOUTH[1])])
+            else:
+                raise ValueError(f"no face for the expression {expression}")
     if shoulders:
         for s in (-1, 1):
             lines.append([(s * 3.5, CHIN[1] + 1), (s * 4, NECK_Y), (s * 12, 28.5), (s * 21, 26.5),
                           (s * 25, 23.5), (s * 27, 18), (s * 28, 1)])
-    return [mark(lines, z=BODY_Z)]
+    return [tagged(mark(lines, z=BODY_Z), "body", expression=expression)]
+
+
+def tagged(part, kind, **extra):
+    """Names what a part of a drawing is, for the checks of the drawing conventions:
+    "body", "hand", "arrow" or "contact", with what the checks want to know of it."""
+    part.kind = kind
+    for k, v in extra.items():
+        setattr(part, k, v)
+    return part
 
 
 def profile(centre=HEAD, size=1.0):
@@ -71,7 +94,18 @@ def profile(centre=HEAD, size=1.0):
              [back[-1], (-4.5, m), (-9, m - 3), (-12, m - 7), (-13, -HEAD[1] + 1)],
              [face[-1], (3, m + 1), (7, m - 4), (9, m - 10), (9, -HEAD[1] + 1)]]
     lines = [[(centre[0] + x * size, centre[1] + y * size) for x, y in pl] for pl in lines]
-    return [mark([piece for pl in lines for piece in above_bottom(pl)], z=BODY_Z)]
+    return [tagged(mark([piece for pl in lines for piece in above_bottom(pl)], z=BODY_Z), "body", expression=None)]
+
+
+# Places on the signer seen from the side, relative to the head's centre at size 1.
+PROFILE_AT = {"forehead": (5.5, 8.2), "nose": (11, -2), "lips": (9, -5.5), "chin": (7.8, -9),
+              "cheek": (2.5, -1.5), "mouth corner": (6.5, -5.5), "jaw": (3, -8.5), "ear": (-2, -0.5), "chest": (9, -24)}
+
+
+def profile_point(name, centre=HEAD, size=1.0):
+    """Where a place on the signer seen from the side (profile) lies on the page."""
+    x, y = PROFILE_AT[name]
+    return (centre[0] + x * size, centre[1] + y * size)
 
 
 def above_bottom(pl, bottom=1.0):
@@ -97,19 +131,20 @@ def above_bottom(pl, bottom=1.0):
 
 # ------------------------------------------------------------------ placing hands
 
-def place(parts, at, scale=HAND_SCALE, rot=0.0, flip=False, anchor=(12.0, 0.0), dz=0.0, turn=1.0):
+def place(parts, at, scale=HAND_SCALE, rot=0.0, flip=False, anchor=(12.0, 0.0), dz=0.0, turn=1.0, squash=1.0):
     """Hand-kit parts moved onto the page: the anchor point (local coordinates, by
     default the middle of the wrist's end) lands on at; flip reflects the hand (the
     left hand, or a right hand seen from the back); rot turns it counter-clockwise;
     turn < 1 narrows it across, a hand turned partly sideways (palm forward, it shows
-    the palm turned toward the viewer's right)."""
+    the palm turned toward the viewer's right); squash < 1 shortens it along the
+    fingers, a hand pointing partly toward the viewer."""
     ax, ay = anchor
     c, s = math.cos(math.radians(rot)), math.sin(math.radians(rot))
 
     def f(pts):
         out = []
         for x, y in pts:
-            x, y = (x - ax) * scale * turn, (y - ay) * scale
+            x, y = (x - ax) * scale * turn, (y - ay) * scale * squash
             if flip:
                 x = -x
             out.append((at[0] + x * c - y * s, at[1] + x * s + y * c))
@@ -139,7 +174,9 @@ def dashed(parts):
 def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
-    extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "claw": claw, "open8": open_eight,
+    extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "side": side_flat, "claw": claw,
+             "open8": open_eight, "fistside": side_fist, "1front": index_front, "open8side": side_open8,
+             "8side": lambda: side_open8(pinch=True), "clawside": side_claw, "clawside2": lambda: side_claw(1.8),
              "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True)}
@@ -152,11 +189,11 @@ def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
     """A right hand seen from the back, fingers up (angles and extra length for index,
     middle, ring and little finger): nails on the fingertips; the thumb, on the
     viewer's left, lies hidden behind the palm or (thumb=True) stands out from it."""
-    pm = alphabet.back()
+    pm = back()
     parts = [pm]
     for name, (ang, more) in zip(("index", "middle", "ring", "little"), fingers):
         top = {"index": 38, "middle": 40, "ring": 37, "little": 33}[name] + more
-        parts.append(alphabet.bup(pm, name, ang, top))
+        parts.append(bup(pm, name, ang, top))
     if thumb:
         parts.append(blob([(5, 4), (0, 8), (-6, 12), (-13, 19), (-13, 22), (-11, 23), (-9, 22), (1, 14), (5, 12)],
                           Z_THUMB, skip={8}, merge=[pm]))
@@ -169,22 +206,22 @@ def back_fist():
     """S seen from the back (palm toward the signer): the four knuckles along the top,
     the thumb's edge showing on the viewer's left, as the kit's 1 without its index."""
     parts = alphabet.sign_1()
-    parts[1:2] = alphabet.knuckles([0], 27, 21)
+    parts[1:2] = knuckles([0], 27, 21)
     return parts
 
 
 def long_index():
     """The kit's 1 with the index finger stretched to its full length."""
     parts = alphabet.sign_1()
-    parts[1] = alphabet.bup(parts[0], "index", 0, 44)
+    parts[1] = bup(parts[0], "index", 0, 44)
     return parts
 
 
 def long_thumb():
     """The kit's A with the thumb standing up well clear of the fist, so that the
     thumb tip can touch the face with the fist below the jaw."""
-    pm = alphabet.front()
-    return [pm, *alphabet.fist(), alphabet.thumb_beside(pm, top=40)]
+    pm = front()
+    return [pm, *fist(), thumb_beside(pm, top=40)]
 
 
 def no_hand():
@@ -216,6 +253,62 @@ def hook_hand(reach=0.0):
     thumb = part_limb([(13, 5), (17, 9), (19, 13)], Z_THUMB, w=5, tip=1.5)
     thumb.merge = [pm]
     return [pm, curls, index, thumb]
+
+
+def side_fist():
+    """A fist seen from the thumb side, upright: the curled fingers in front (to the
+    right), the thumb across them, the knuckles on top."""
+    pm = blob([(3, 0), (3, 5), (1, 12), (1, 24), (3, 27), (10, 28), (17, 25), (19, 18), (17, 5), (15, 0)],
+              Z_PALM, skip={9})
+    curls = blob([(9, 25), (16, 25.5), (21, 23), (22, 17), (20, 11), (15, 9)], Z_CURL, skip={5}, merge=[pm],
+                 lines=[[(15, 24.5), (20, 19)], [(14, 18), (20.5, 14)]])
+    thumb = part_limb([(13, 5), (17, 10), (18, 16)], Z_THUMB, w=5, tip=1.5)
+    thumb.merge = [pm]
+    return [pm, curls, thumb]
+
+
+def index_front():
+    """The index finger up, palm forward: the kit's Z hand without its arrow."""
+    pm = front()
+    return [pm, up(pm, "index", top=40), *fist(("little", "ring", "middle")), thumb_over(8, pm=pm)]
+
+
+def _side_palm():
+    # the slim edge of a hand seen from the side, wrist below, palm side to the right
+    return blob([(8, 0), (8, 5), (6.5, 12), (6.5, 24), (14.5, 24), (15, 14), (14, 5), (14, 0)], Z_PALM, skip={7})
+
+
+def side_open8(pinch=False):
+    """The open 8 hand seen from the side, palm side to the right: index, ring and little
+    finger up as one slim hand, the middle finger bent out at the knuckle toward the
+    palm's side, the thumb out below it; pinch brings the middle fingertip down onto
+    the thumb tip (the 8 hand)."""
+    pm = _side_palm()
+    up_ = blob([(6.5, 23), (6.5, 37), (7.5, 40), (10.5, 41), (13, 39.5), (14.5, 23)], Z_FINGER, skip={5}, merge=[pm],
+               lines=[[(10.5, 26), (10.5, 37)], [(7.2, 35), (8.7, 35.6), (8.7, 39)]])
+    if pinch:
+        middle = part_limb([(12, 27), (19, 27.5), (22, 23.5), (22, 20)], Z_FINGER + 1, w=4.5, tip=1.5)
+        thumb = part_limb([(13, 7), (18.5, 12), (21.5, 17)], Z_THUMB, w=4.5, tip=1.5)
+    else:
+        middle = part_limb([(12, 27), (20, 28), (26, 28)], Z_FINGER + 1, w=4.5, tip=1.5)
+        thumb = part_limb([(13, 7), (19, 11), (25, 13)], Z_THUMB, w=4.5, tip=1.5)
+    middle.merge = thumb.merge = [pm]
+    return [pm, up_, middle, thumb]
+
+
+def side_claw(curl=1.0):
+    """Claw hand seen from the side, palm side to the right: the spread fingers bend at
+    both joints toward the palm's side, two fingertips showing one behind the other
+    (the thumb, on the far side, is hidden); curl > 1 bends them further."""
+    pm = _side_palm()
+    parts = [pm]
+    for k, (dx, dy) in enumerate(((0, 0), (-3, -3))):
+        c = curl
+        pts = [(10 + dx, 22 + dy), (10.5 + dx, 32 + dy), (15 + dx + 3 * c, 38 + dy), (21 + dx + 3 * c, 36 + dy - 4 * c)]
+        f = part_limb(pts, Z_FINGER + 1 - k, w=5.5, tip=1.5)
+        f.merge = [pm]
+        parts.append(f)
+    return parts
 
 
 def flat_o():
@@ -251,14 +344,27 @@ def flat_edge():
     return [pm, thumb]
 
 
+def side_flat():
+    """A flat hand seen from the side, fingers together and pointing up from the wrist,
+    the palm to the right: the thumb lies along the palm side, and the nail shows at
+    the fingertips on the back. Which side the thumb and the nail are on tells the
+    palm's way once the hand is turned (palm up: the thumb above, the nail below)."""
+    pm = blob([(8, 0), (8, 5), (6.5, 12), (6.5, 35), (7.5, 39), (10, 40.5), (12.5, 39), (14, 33), (15, 14),
+               (14, 5), (14, 0)], Z_PALM, skip={10},
+              lines=[[(7.2, 33.5), (8.8, 34.2), (8.8, 38.6)], [(10.5, 21), (10.5, 35)]])
+    thumb = part_limb([(13.5, 7), (17, 13), (17.5, 21)], Z_THUMB, w=4.5)
+    thumb.merge = [pm]
+    return [pm, thumb]
+
+
 def claw():
     """Claw: the 5 hand with every finger bent at the middle joint toward the viewer,
     so the fingers look short, the bend a line across each."""
-    pm = alphabet.front()
+    pm = front()
     parts = [pm]
     for name, ang, top in (("little", 18, 27), ("ring", 6, 31), ("middle", -4, 32), ("index", -14, 31)):
-        cx = alphabet.COL[name] + 3
-        parts.append(finger(alphabet.COL[name], top, ang=ang, merge=[pm], nail=False,
+        cx = COL[name] + 3
+        parts.append(finger(COL[name], top, ang=ang, merge=[pm], nail=False,
                             lines=[rotate([(cx - 2.5, top - 5.5), (cx + 2.5, top - 5.5)], ang, cx, 18)]))
     thumb = part_limb([(20, 6), (28, 12), (32, 18), (31, 22)], Z_THUMB, w=5.5)
     thumb.merge = [pm]
@@ -267,22 +373,21 @@ def claw():
 
 def open_eight():
     """Open 8: the 5 hand with the middle finger bent forward toward the viewer."""
-    pm = alphabet.front()
-    up = alphabet.up
-    mid = alphabet.curled(12, 29, 17, z=Z_CURL)
+    pm = front()
+    mid = curled(12, 29, 17, z=Z_CURL)
     thumb = blob([(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)],
                  Z_THUMB, skip={8}, merge=[pm])
     return [pm, up(pm, "little", 18), up(pm, "ring", 6), mid, up(pm, "index", -14), thumb]
 
 
 def hand(name, at, rot=0.0, flip=False, scale=HAND_SCALE, anchor=(12.0, 0.0), dz=0.0, arm=0.0, wrist=14.0,
-         turn=1.0, wrist_x=None):
+         turn=1.0, wrist_x=None, squash=1.0):
     """A hand shape placed on the page (see place); arm > 0 adds that many page units
     of forearm behind the wrist, wrist hand-kit units wide, centred on wrist_x (by
     default the anchor's x, for hands placed by the wrist)."""
     parts = shape(name)
     if arm:
-        # the forearm stops at the bottom of the page (y = 1) or at its top (y = 62)
+        # the forearm stops at the bottom of the page (y = 1) or at its top (y = 62)...
         c, sn = math.cos(math.radians(rot)), math.sin(math.radians(rot))
         half = abs(sn) * wrist / 2 * scale
         wx = anchor[0] if wrist_x is None else wrist_x
@@ -292,11 +397,29 @@ def hand(name, at, rot=0.0, flip=False, scale=HAND_SCALE, anchor=(12.0, 0.0), dz
             arm = min(arm, (wy - 1 - half) / (c - 1e-9))
         elif c < -1e-9:
             arm = min(arm, (62 - wy - half) / -c)
+        # and at the sides of the font's grid (x = -62 and 62)
+        wx_page = at[0] + dx * c + anchor[1] * scale * sn
+        half_x = abs(c) * wrist / 2 * scale
+        if sn > 1e-9:
+            arm = min(arm, (62 - wx_page - half_x) / sn)
+        elif sn < -1e-9:
+            arm = min(arm, (wx_page + 62 - half_x) / -sn)
         L = arm / scale
         x0, x1 = wx - wrist / 2, wx + wrist / 2
         parts.append(Part([(x0, 0.5), (x0, -L), (x1, -L), (x1, 0.5)], Z_PALM - 1,
                           draw=[[(x0, 0.5), (x0, -L)], [(x1, -L), (x1, 0.5)]]))
-    return place(parts, at, scale, rot, flip, anchor, dz, turn)
+    return [tagged(p, "hand") for p in place(parts, at, scale, rot, flip, anchor, dz, turn, squash)]
+
+
+def forearm(wrist, elbow, width=6.0, dz=0.0):
+    """A forearm from the middle of a wrist to the elbow, width page units across: two
+    lines, behind the hand at the wrist."""
+    dx, dy = elbow[0] - wrist[0], elbow[1] - wrist[1]
+    L = math.hypot(dx, dy)
+    nx, ny = -dy / L * width / 2, dx / L * width / 2
+    a, b = (wrist[0] + nx, wrist[1] + ny), (elbow[0] + nx, elbow[1] + ny)
+    c, d = (elbow[0] - nx, elbow[1] - ny), (wrist[0] - nx, wrist[1] - ny)
+    return tagged(Part([a, b, c, d], Z_PALM - 1 + dz, draw=[[a, b], [c, d]]), "hand")
 
 
 # ------------------------------------------------------------------ movement marks
@@ -318,7 +441,13 @@ def arrow(path, heads=1, both=False, size=2.6):
         lines += head(back, (back[0] - dx, back[1] - dy), size)
     if both:
         lines += head(path[0], path[1], size)
-    return mark(lines, z=MARK_Z)
+    return tagged(mark(lines, z=MARK_Z), "arrow", path=list(path), repeat=heads == 2, both=both)
+
+
+def then_arrow(a, b, size=2.6):
+    """An arrow between two drawings of one sign: first the one, then the other. It
+    shows no movement."""
+    return tagged(mark([[a, b]] + head(b, a, size), z=MARK_Z), "then")
 
 
 def line_arrow(a, b, **kw):
@@ -344,7 +473,7 @@ def contact(at, r=2.5, n=3, a0=60, spread=60):
         a = math.radians(a0 + (i - (n - 1) / 2) * spread)
         lines.append([(at[0] + math.cos(a) * r * 0.6, at[1] + math.sin(a) * r * 0.6),
                       (at[0] + math.cos(a) * r * 1.6, at[1] + math.sin(a) * r * 1.6)])
-    return mark(lines, z=MARK_Z)
+    return tagged(mark(lines, z=MARK_Z), "contact", at=at)
 
 
 def wiggle(a, b, waves=3, amp=1.5):

@@ -24,8 +24,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
 import drawing  # noqa: E402,F401  (puts the hand kit on the path)
+from conventions import check_conventions  # noqa: E402
 from entries import ENTRIES  # noqa: E402
-from kit import strokes  # noqa: E402
+from kit import format_records, records, strokes  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DEFAULT_OUTPUT = os.path.join(ROOT, "data", "dictionary", "PAL1.dict")
@@ -97,31 +98,16 @@ def signs(draft=False):
     if words != sorted(words, key=str.lower):
         raise SystemExit("the entries are not in alphabetical order")
     for word, synonyms, d1, d2, fn in ENTRIES:
-        paths = strokes(fn())
+        parts = fn()
+        paths = strokes(parts)
         errors += check_entry(word, synonyms, d1, d2, paths)
-        recs = []
-        for pl in paths:
-            recs.append(("m",) + tuple(pl[0]))
-            recs += [("d",) + tuple(p) for p in pl[1:]]
-        recs.append(("m", WIDTH, 0))
-        out.append((word, synonyms, d1, d2, recs))
+        errors += [f"entry {word}: {e}" for e in check_conventions(word, d1, d2, parts)]
+        out.append((word, synonyms, d1, d2, records(paths, WIDTH)))
     for e in errors:
         print(e, file=sys.stderr)
     if errors and not draft:
         raise SystemExit(1)
     return out
-
-
-def format_records(recs, indent="    "):
-    lines, cur = [], []
-    for op, x, y in recs:
-        cur.append(f"{op} {x} {y}")
-        if len(cur) == 8:
-            lines.append(indent + "  ".join(cur))
-            cur = []
-    if cur:
-        lines.append(indent + "  ".join(cur))
-    return lines
 
 
 def render_dictionary(built):
@@ -137,7 +123,7 @@ def render_dictionary(built):
         if synonyms:
             out.append(f'  synonyms "{synonyms}"')
         out += [f'  description1 "{d1}"', f'  description2 "{d2}"', f"  sign width {WIDTH}"]
-        out += format_records(recs) + ["  end", ""]
+        out += format_records(recs, 8, "    ") + ["  end", ""]
     return "\n".join(out)
 
 
@@ -148,7 +134,7 @@ def render_font(built):
     out += [f"first {FIRST_CODE}", f"count {len(built)}", f"capital {CAPITAL}", "baseline 0",
             f"descender {DESCENDER}", ""]
     for i, (word, _, _, _, recs) in enumerate(built):
-        out += [f"# {word}", f"glyph {FIRST_CODE + i} width {WIDTH}"] + format_records(recs, "  ") + ["end", ""]
+        out += [f"# {word}", f"glyph {FIRST_CODE + i} width {WIDTH}"] + format_records(recs, 8) + ["end", ""]
     return "\n".join(out)
 
 

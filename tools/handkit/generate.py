@@ -16,7 +16,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 
-from kit import strokes  # noqa: E402
+from kit import format_records, records, strokes  # noqa: E402
 from signs import DIGITS, LETTERS  # noqa: E402
 
 DEFAULT_OUTPUT = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "fonts", "handsigns.font"))
@@ -62,15 +62,6 @@ def build_glyph(fn, width, left=1):
     return placed[:len(hand_paths)], placed[len(hand_paths):]
 
 
-def as_records(paths, width):
-    out = []
-    for pl in paths:
-        out.append(("m",) + tuple(pl[0]))
-        out += [("d",) + tuple(p) for p in pl[1:]]
-    out.append(("m", width, 0))
-    return out
-
-
 def mirrored(hand, keep):
     """The left hand: reflected about the drawing's own centre line. Marks that must
     read the same way for both hands move across without being reflected."""
@@ -91,7 +82,7 @@ def glyphs():
     for ch, width, how, fn in LETTERS:
         built[ch] = build_glyph(fn, width, 0 if ch == "J" else 1)
         hand, keep = built[ch]
-        out.append((ch, width, "Right hand: " + how, as_records(hand + keep, width)))
+        out.append((ch, width, "Right hand: " + how, records(hand + keep, width)))
     for ch, width, how, fn in LETTERS:
         hand, keep = built[ch]
         low = ch.lower()
@@ -99,23 +90,11 @@ def glyphs():
             raise SystemExit(f"{low} keeps marks unmirrored but is not listed in RETOUCHES")
         note = f" ({RETOUCHES[low]})" if low in RETOUCHES else ""
         out.append((low, width, "Left hand, mirrored" + note + ": " + how,
-                    as_records(mirrored(hand, keep), width)))
+                    records(mirrored(hand, keep), width)))
     for ch, width, how, fn in DIGITS:
         hand, keep = build_glyph(fn, width, 1)
-        out.append((ch, width, how, as_records(hand + keep, width)))
+        out.append((ch, width, how, records(hand + keep, width)))
     return out
-
-
-def format_records(recs):
-    lines, cur = [], []
-    for op, x, y in recs:
-        cur.append(f"{op} {x} {y}")
-        if len(cur) == 6:
-            lines.append("  " + "  ".join(cur))
-            cur = []
-    if cur:
-        lines.append("  " + "  ".join(cur))
-    return lines
 
 
 def render_source():

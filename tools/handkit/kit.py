@@ -372,10 +372,20 @@ def strokes(parts):
 
 
 def records(paths_, width):
-    """Font records for the paths: ('m'|'d', x, y) tuples, closing move included."""
+    """Font records for the paths: ('m'|'d', x, y) tuples, closing move to (width, 0)
+    included."""
     out = []
     for pl in paths_:
         out.append(("m",) + tuple(pl[0]))
         out += [("d",) + tuple(p) for p in pl[1:]]
     out.append(("m", width, 0))
     return out
+
+
+def format_records(recs, per_line=6, indent="  "):
+    """The records as lines of a font source: per_line records to a line, each line
+    begun with indent."""
+    lines = []
+    for i in range(0, len(recs), per_line):
+        lines.append(indent + "  ".join(f"{op} {x} {y}" for op, x, y in recs[i:i + per_line]))
+    return lines

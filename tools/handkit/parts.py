@@ -150,3 +150,60 @@ def nail_at(end, frm, w, length=2.5):
     ex, ey = end[0] + dx * 1.2, end[1] + dy * 1.2
     return [(ex - dx * length + nx * h, ey - dy * length + ny * h), (ex + nx * h, ey + ny * h),
             (ex - nx * h, ey - ny * h), (ex - dx * length - nx * h, ey - dy * length - ny * h)]
+
+
+# ---------------------------------------------------------------- poses
+# The hand in the poses that the signs share, here and in the dictionary's drawings.
+
+TOPS = {"little": 33, "ring": 37, "middle": 40, "index": 38}   # fingertips of an upright hand
+
+
+def front():
+    """The palm of an upright right hand facing the viewer."""
+    return palm()
+
+
+def back():
+    """The back of an upright right hand, palm toward the signer."""
+    return palm(back=True)
+
+
+def up(pm, f, ang=0.0, top=None, **kw):
+    """An upright finger of the palm-forward hand growing out of the palm pm."""
+    return finger(COL[f], top or TOPS[f], ang=ang, merge=[pm], **kw)
+
+
+def bup(pm, f, ang=0.0, top=None):
+    """An upright finger of the hand seen from the back, its nail showing."""
+    return finger(BACK_COL[f], top or TOPS[f], ang=ang, merge=[pm], nail=True)
+
+
+def fist(which=("little", "ring", "middle", "index"), tops=None, bots=None):
+    """The fingers in which curled into the palm, seen palm forward."""
+    t = {"little": 26, "ring": 28, "middle": 29, "index": 28}
+    b = {"little": 16, "ring": 15, "middle": 15, "index": 15}
+    t.update(tops or {})
+    b.update(bots or {})
+    return [curled(COL[f], t[f], b[f]) for f in which]
+
+
+def thumb_over(tip_x, y=19, z=Z_THUMB + 1, pm=None):
+    """The thumb lying across the front of curled fingers, its tip at tip_x."""
+    pts = [(19, 3), (26, 9), (29, 14), (28, y + 2), (25, y + 3), (tip_x + 2, y + 3),
+           (tip_x, y + 1.5), (tip_x, y - 0.5), (tip_x + 2, y - 2), (21, y - 2), (22, 12), (20, 7)]
+    return blob(pts, z, skip={11})
+
+
+def thumb_beside(pm, top=31):
+    """The thumb standing up against the side of the index finger, taller than the fist."""
+    pts = [(19, 3), (26, 9), (28.5, 14), (28.5, top - 2), (27.5, top), (24.5, top), (23.5, top - 2),
+           (23.5, 14), (21, 8)]
+    return blob(pts, Z_THUMB, skip={8}, merge=[pm], lines=[[(24.5, top - 3.5), (27.5, top - 3.5)]])
+
+
+def thumb_palm(tip=(9, 12), pm=None, z=Z_THUMB):
+    """The thumb folded across the palm below the fingers."""
+    tx, ty = tip
+    pts = [(20, 4), (24, 8), (24.5, 12), (22, ty + 3), (tx + 2, ty + 3), (tx, ty + 1),
+           (tx + 1, ty - 2), (tx + 3, ty - 3), (17, ty - 3), (19, 8), (18, 4)]
+    return blob(pts, z, skip={10})

@@ -9,11 +9,11 @@ from __future__ import annotations
 import math
 
 from kit import Part, arc, mark, rotate
-from parts import (BACK_COL, COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB,
-                   arrow_head, blob, curled, finger, knuckles, nail_at, palm, part_limb)
+from parts import (COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB, arrow_head, back, blob, bup,
+                   curled, finger, fist, front, knuckles, nail_at, part_limb, thumb_beside, thumb_over,
+                   thumb_palm, up)
 
 L, R, M, I = COL["little"], COL["ring"], COL["middle"], COL["index"]
-TOPS = {"little": 33, "ring": 37, "middle": 40, "index": 38}
 
 
 def transform(parts, fn):
@@ -82,45 +82,6 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
     return parts
 
 
-def front():
-    return palm()
-
-
-def up(pm, f, ang=0.0, top=None, **kw):
-    """An upright finger of the palm-forward hand growing out of the palm pm."""
-    return finger(COL[f], top or TOPS[f], ang=ang, merge=[pm], **kw)
-
-
-def fist(which=("little", "ring", "middle", "index"), tops=None, bots=None):
-    t = {"little": 26, "ring": 28, "middle": 29, "index": 28}
-    b = {"little": 16, "ring": 15, "middle": 15, "index": 15}
-    t.update(tops or {})
-    b.update(bots or {})
-    return [curled(COL[f], t[f], b[f]) for f in which]
-
-
-def thumb_over(tip_x, y=19, z=Z_THUMB + 1, pm=None):
-    """The thumb lying across the front of curled fingers, its tip at tip_x."""
-    pts = [(19, 3), (26, 9), (29, 14), (28, y + 2), (25, y + 3), (tip_x + 2, y + 3),
-           (tip_x, y + 1.5), (tip_x, y - 0.5), (tip_x + 2, y - 2), (21, y - 2), (22, 12), (20, 7)]
-    return blob(pts, z, skip={11})
-
-
-def thumb_beside(pm, top=31):
-    """The thumb standing up against the side of the index finger, taller than the fist."""
-    pts = [(19, 3), (26, 9), (28.5, 14), (28.5, top - 2), (27.5, top), (24.5, top), (23.5, top - 2),
-           (23.5, 14), (21, 8)]
-    return blob(pts, Z_THUMB, skip={8}, merge=[pm], lines=[[(24.5, top - 3.5), (27.5, top - 3.5)]])
-
-
-def thumb_palm(tip=(9, 12), pm=None, z=Z_THUMB):
-    """The thumb folded across the palm below the fingers."""
-    tx, ty = tip
-    pts = [(20, 4), (24, 8), (24.5, 12), (22, ty + 3), (tx + 2, ty + 3), (tx, ty + 1),
-           (tx + 1, ty - 2), (tx + 3, ty - 3), (17, ty - 3), (19, 8), (18, 4)]
-    return blob(pts, z, skip={10})
-
-
 # ------------------------------------------------------------------ letters
 
 def sign_A():
@@ -168,8 +129,9 @@ def sign_E():
 
 
 def sign_F():
-    # the three raised fingers spread wide; the ring round and open
-    return index_ring((16, 7, 0), (25, 27.5), 7, 3.4)
+    # the three raised fingers fanned wide apart; the ring large and round, about one
+    # and a half times 9's
+    return index_ring((18, 8, -2), (26.5, 28.5), 8.5, 4.8)
 
 
 def g_hand(turned=False):
@@ -185,9 +147,13 @@ def g_hand(turned=False):
                   Z_PALM, skip={8})
     index = blob([(16, 15), (43, 15), (45, 17), (45, 19), (43, 21), (16, 21)], Z_FINGER, skip={5}, merge=[pm],
                  lines=[[(40.5, 16.5), (42.5, 16.5), (42.5, 19.5), (40.5, 19.5)]])
-    # the thumb: thicker and shorter than the index, tapering to a round tip with its nail
-    thumb = blob([(12, 23), (25, 23), (29, 24.3), (31.5, 26.5), (31.5, 28.5), (29.5, 30.5), (25, 31.5), (12, 31.5)],
-                 Z_THUMB, skip={7}, merge=[pm], lines=[[(25.5, 31.4), (26, 29.5), (28.5, 29), (30, 29.8)]])
+    # the thumb: thicker and shorter than the index, tapering to a round tip with its
+    # nail; turned down (Q) it reaches nearly as far as the index, beside it
+    r = 8 if turned else 0
+    thumb = blob([(12, 23), (25 + r, 23), (29 + r, 24.3), (31.5 + r, 26.5), (31.5 + r, 28.5), (29.5 + r, 30.5),
+                  (25 + r, 31.5), (12, 31.5)],
+                 Z_THUMB, skip={7}, merge=[pm],
+                 lines=[[(25.5 + r, 31.4), (26 + r, 29.5), (28.5 + r, 29), (30 + r, 29.8)]])
     curls = blob([(14, 15), (22, 15), (25, 13), (25, 7), (22, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
                  lines=[[(19, 11.5), (25, 11)], [(19, 8), (24.5, 8)]])
     # the thumb's lower edge runs on into the hand a little: where it leaves the palm
@@ -235,17 +201,20 @@ def sign_J():
 
 def k_hand(show_curls=True):
     """Index up leaning a little right, the middle finger up and out to the left in a V,
-    the thumb rising from the ball of the hand and bending at its knuckle into the fork,
-    its tip with its nail against the middle finger's middle joint. show_curls=False
+    the thumb rising straight from the ball of the hand across the fork, its tip with its
+    nail on the middle finger's inner edge. show_curls=False
     leaves out the curled little and ring finger (hidden behind the hand)."""
     pm = front()
     index = up(pm, "index", -13, 41)
-    middle = finger(M, 37, ang=24, merge=[pm], z=Z_CURL + 1)
-    # shorter and thicker than a finger, its nail at the tip, the tip against the middle
-    # finger's middle joint
-    thumb = blob([(19.5, 4.5), (24, 9), (26.2, 14), (26, 17.5), (20.5, 24.5), (18, 26.8), (15.5, 27), (13.8, 25.5),
-                  (14.5, 23), (19.5, 16.5), (19.5, 11)], Z_THUMB + 2, skip={10},
-                 lines=[nail_at((16.8, 23.8), (22.8, 17), 7)])
+    # the middle finger passes behind the curled ring finger, which ends its outline
+    middle = finger(M, 37, ang=24, merge=[pm], z=Z_FINGER)
+    # a thick straight diagonal from the ball of the hand, its tip landing on the middle
+    # finger's inner edge above the fork
+    a = math.radians(24)
+    edge = (15 - 6 * math.sin(a) + 3 * math.cos(a), 18 + 6 * math.cos(a) + 3 * math.sin(a))
+    ux, uy = edge[0] - 22.5, edge[1] - 10
+    n = math.hypot(ux, uy)
+    thumb = thumb_reaching((edge[0] - 2.5 * ux / n, edge[1] - 2.5 * uy / n), Z_THUMB + 2, r=3.5)
     curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
     return [pm, index, middle, *(curls if show_curls else []), thumb]
 
@@ -261,33 +230,35 @@ def sign_L():
                  Z_THUMB, skip={8}, merge=[pm])]
 
 
-def folded_over_thumb(over, tip_x):
-    """M and N: the fingers in over fold down over the thumb, a crease at the bent middle
-    joint and their nails showing at the fingertips, which come down below the thumb; the thumb lies across the palm behind
-    them, from the ball of the hand on the right to its tip at tip_x, which comes out
-    in front of the curled finger beside the last folded one."""
+def folded_over_thumb(over):
+    """M and N: the fingers in over fold down over the thumb, long, a crease at the bent
+    middle joint and their nails at the fingertips low on the palm; the other fingers
+    curl short into the palm. The thumb lies across the palm behind the folded fingers,
+    from the ball of the hand on the right, and its round tip comes out beside the last
+    folded finger, below the short curled one."""
     pm = front()
     rest = [f for f in ("little", "ring") if f not in over]
-    parts = [pm] + [curled(COL[f], 27 - 1.5 * i, 13, z=Z_CURL) for i, f in enumerate(rest)]
+    parts = [pm] + [curled(COL[f], 27 - 1.5 * i, 17, z=Z_CURL) for i, f in enumerate(rest)]
     tops = {"ring": 29, "middle": 30, "index": 29}
     for f in over:
-        x0, x1, b = COL[f], COL[f] + 6, 8
+        x0, x1, b = COL[f], COL[f] + 6, 5
         nail = [(x0 + 1.5, b + 1), (x0 + 1.5, b + 3), (x1 - 1.5, b + 3), (x1 - 1.5, b + 1)]
         fold = curled(COL[f], tops[f], b, z=Z_CURL + 2, crease=tops[f] - 6)
         fold.lines.append(nail)
         parts.append(fold)
-    parts.append(blob([(19, 3), (24, 7.5), (25.5, 12), (24.5, 18.5), (tip_x + 3, 18.5), (tip_x, 16.5),
-                       (tip_x, 13), (tip_x + 3, 11), (19, 11), (20, 7.5)], Z_CURL + 1, skip={9},
-                      lines=[[(tip_x + 3.5, 16.5), (tip_x + 1.5, 16.5), (tip_x + 1.5, 13), (tip_x + 3.5, 13)]]))
+    xb = COL[over[0]]
+    cap = arc(xb - 1, 12.5, 3.5, 3.5, 90, 270, 6)
+    parts.append(blob([(21, 7), (25, 9.5), (25.5, 12), (24.5, 16)] + cap + [(19, 9)], Z_CURL + 1,
+                      skip={len(cap) + 4}))
     return parts
 
 
 def sign_M():
-    return folded_over_thumb(("ring", "middle", "index"), 2)
+    return folded_over_thumb(("ring", "middle", "index"))
 
 
 def sign_N():
-    return folded_over_thumb(("middle", "index"), 8)
+    return folded_over_thumb(("middle", "index"))
 
 
 def sign_O():
@@ -324,16 +295,16 @@ def sign_S():
 
 
 def sign_T():
-    # the index curls down over the thumb (a crease at its bent joint, its nail at the
-    # fingertip), and the thumb tip, with its nail, pokes up out of the fist between the
-    # index and the middle finger
+    # the index curls down low over the thumb (a crease at its bent joint, its nail at
+    # the fingertip), and the thumb's round tip stands up out of the fist between the
+    # index and the middle finger, well above both
     pm = front()
     fingers = fist(("little", "ring", "middle"))
     b = 11
-    index = curled(I, 30, b, z=Z_THUMB + 1, crease=24)
+    index = curled(I, 27, b, z=Z_THUMB + 1, crease=22)
     index.lines.append([(I + 1.5, b + 1), (I + 1.5, b + 3), (I + 4.5, b + 3), (I + 4.5, b + 1)])
-    thumb = blob([(19, 3), (25, 9), (25, 17), (21, 31), (20, 34.5), (17, 35.5), (14, 34.5), (13, 31), (18.5, 21), (19, 8)],
-                 Z_THUMB, skip={9}, lines=[[(14.8, 32.3), (15.3, 34), (18.3, 34.3), (19.5, 32.8)]])
+    thumb = thumb_reaching((18, 31), Z_THUMB)
+    thumb.lines = []
     return [pm, *fingers, index, thumb]
 
 
@@ -387,15 +358,6 @@ def sign_0():
                      th=((8.5, 15.5), (4, 10)), layers=2)
 
 
-def back():
-    return palm(back=True)
-
-
-def bup(pm, f, ang=0.0, top=None):
-    return finger(BACK_COL[f], top or {"index": 38, "middle": 40, "ring": 37, "little": 33}[f],
-                  ang=ang, merge=[pm], nail=True)
-
-
 def sign_1():
     pm = back()
     return [pm, bup(pm, "index"), *knuckles([6, 12, 18], 27, 21),
@@ -431,27 +393,35 @@ def sign_5():
             blob(thumb, Z_THUMB, skip={8}, merge=[pm], lines=[nail])]
 
 
-def bent_to_thumb(bent, angs):
-    """Digits 6 to 8: one finger bends forward and down, and the thumb reaches across the
-    palm from the ball of the hand so that its tip meets the bent fingertip; the other
-    three stand up. The bent finger shows its middle joint on top and its nail at the
-    fingertip, in front of the thumb's tip."""
+def thumb_reaching(tip, z, r=3.0):
+    """The thumb of the palm-forward hand reaching up and across the palm: a straight
+    thumb with a round tip of radius r centred on tip, and its nail. Its root is the ball
+    of the hand, between (21, 7) and (24, 13) on the palm's edge, which closes it."""
+    tx, ty = tip
+    d = math.degrees(math.atan2(ty - 10, tx - 22.5))
+    side = lambda a: (tx + r * math.cos(math.radians(a)), ty + r * math.sin(math.radians(a)))
+    cap = arc(tx, ty, r, r, d + 90, d - 90, 6)
+    pts = [(21, 7), side(d + 90)] + cap[1:-1] + [side(d - 90), (24, 13)]
+    return blob(pts, z, skip={len(pts) - 1}, lines=[nail_at(tip, (22.5, 10), 2 * r)])
+
+
+def bent_to_thumb(bent, angs, slim=()):
+    """Digits 6 to 8: one finger bends forward and down, its middle joint on top and its
+    nail at the fingertip, and the thumb reaches up across the palm from the ball of the
+    hand, a whole thumb with a round tip and its nail, so that its tip meets the bent
+    fingertip from below; the other three stand up (those in slim drawn slimmer)."""
     pm = front()
     others = [f for f in ("little", "ring", "middle", "index") if f != bent]
-    parts = [pm] + [up(pm, f, a) for f, a in zip(others, angs)]
+    parts = [pm] + [up(pm, f, a, w=5.0 if f in slim else 6.0) for f, a in zip(others, angs)]
     x0 = COL[bent]
     x1 = x0 + 6
-    top, tip = 31, 21
+    top, tip = 31, 20
     finger_pts = [(x0, tip + 2), (x0, top - 2), (x0 + 1, top), (x1 - 1, top), (x1, top - 2),
                   (x1, tip + 2), (x1 - 1.5, tip), (x0 + 1.5, tip)]
     fold = [(x0 + 1, top - 3), (x1 - 1, top - 3)]
-    parts.append(Part(finger_pts, Z_CURL + 2, lines=[fold]))
-    # the thumb crosses the palm from its ball on the right; its tip comes up under the
-    # bent fingertip
-    cx = x0 + 3
-    # (its tip's top edge is the fingertip's own lower edge, so the two read as touching)
-    parts.append(blob([(21, 7), (25, 12.5), (x1 + 1, tip - 2.5), (x1, tip), (x0, tip),
-                       (x0 - 0.5, tip - 2), (20, 8.5)], Z_CURL + 1, skip={6}))
+    nail = [(x0 + 1.5, tip + 0.8), (x0 + 1.5, tip + 2.8), (x1 - 1.5, tip + 2.8), (x1 - 1.5, tip + 0.8)]
+    parts.append(Part(finger_pts, Z_CURL + 2, lines=[fold, nail]))
+    parts.append(thumb_reaching((x0 + 3, tip - 3), Z_CURL + 1))
     return parts
 
 
@@ -484,7 +454,8 @@ def sign_6():
 
 
 def sign_7():
-    return bent_to_thumb("ring", (12, 0, -7))
+    # the little finger slim and upright, not splayed like a thumb
+    return bent_to_thumb("ring", (3, 0, -7), slim=("little",))
 
 
 def sign_8():
@@ -492,8 +463,8 @@ def sign_8():
 
 
 def sign_9():
-    # the three raised fingers held together, the ring smaller and tighter than F's
-    return index_ring((0, 0, 0), (24, 27), 6, 2.6)
+    # the three raised fingers held together, touching; the ring small and tight
+    return index_ring((0, 0, 0), (23.5, 26), 5.5, 2.8)
 
 
 LETTERS = [
@@ -507,16 +478,16 @@ LETTERS = [
     ("H", 56, "Hand on its side, back to the viewer: index and middle finger together point right", sign_H),
     ("I", 42, "Little finger straight up; the other fingers curled, the thumb across them", sign_I),
     ("J", 58, "The I hand; the little finger's starting place dashed and the J it traces as an arrow below", sign_J),
-    ("K", 48, "Index up, middle finger forward and up in a V, the bent thumb's tip between them on the middle finger", sign_K),
+    ("K", 48, "Index up, middle finger forward and up in a V, the thumb's tip on the middle finger's inner edge", sign_K),
     ("L", 52, "Index straight up, thumb straight out to the right at a right angle", sign_L),
-    ("M", 44, "Index, middle and ring finger folded down over the thumb, its tip showing between ring and little finger", sign_M),
-    ("N", 43, "Index and middle finger folded down over the thumb, its tip showing between middle and ring finger", sign_N),
+    ("M", 44, "Index, middle and ring finger folded down over the thumb, its tip showing beside the ring finger", sign_M),
+    ("N", 43, "Index and middle finger folded down over the thumb, its tip showing beside the middle finger", sign_N),
     ("O", 50, "Seen from the side: all fingertips meet the thumb tip in a round O", sign_O),
     ("P", 60, "The K hand turned down, back of the hand up: index pointing down, middle finger forward, thumb between", sign_P),
     ("Q", 45, "The G hand turned down: index and the shorter thumb pointing down, parallel", sign_Q),
     ("R", 39, "Index and middle finger straight up and crossed, the index in front", sign_R),
     ("S", 44, "Fist, palm forward; the thumb across the front of the curled fingers", sign_S),
-    ("T", 43, "Fist; the index curled over the thumb, whose tip pokes up between the index and middle finger", sign_T),
+    ("T", 43, "Fist; the index curled over the thumb, whose tip stands up between the index and middle finger", sign_T),
     ("U", 41, "Index and middle finger straight up and together", sign_U),
     ("V", 45, "Index and middle finger straight up and apart, palm forward", sign_V),
     ("W", 49, "Index, middle and ring finger up and apart; the thumb holds the little finger down", sign_W),

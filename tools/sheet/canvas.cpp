@@ -1,11 +1,8 @@
 #include "canvas.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <vector>
 
+#include "frontends/png/png_writer.h"
 #include "platform/screen_model.h"
 
 namespace sheet {
@@ -33,33 +30,9 @@ void fillRect(int left, int top, int right, int bottom, int color) {
 
 bool writeCanvasPng(const std::string& path, std::string& error) {
     const platform::GraphicsScreen& g = platform::pc().graphics;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = "cannot write " + path;
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        error = "cannot write the PNG " + path;
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(g.width), static_cast<png_uint_32>(g.height), 8,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_color palette[16];
+    png::Color palette[16];
     for (int i = 0; i < 16; ++i) palette[i] = {g.palette[i].r, g.palette[i].g, g.palette[i].b};
-    png_set_PLTE(png, info, palette, 16);
-    png_write_info(png, info);
-    for (int y = 0; y < g.height; ++y)
-        png_write_row(png, g.pixels.data() + static_cast<std::size_t>(y) * g.width);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    const bool ok = std::fclose(file) == 0;
-    if (!ok) error = "cannot write " + path;
-    return ok;
+    return png::writeFile(path, png::PalettePicture{g.width, g.height, g.pixels, palette}, error);
 }
 
 }  // namespace sheet

@@ -1,13 +1,10 @@
 #include "frontends/headless/snapshot_format.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <stdexcept>
 #include <vector>
 
 #include "frontends/headless/scripted_run.h"
+#include "frontends/png/png_writer.h"
 #include "platform/cp437.h"
 
 namespace headless {
@@ -18,32 +15,6 @@ constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 void appendHex(std::string& out, unsigned value, int digits) {
     for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xF];
-}
-
-// libpng reports errors by longjmp, so this frame holds nothing that needs a destructor.
-bool encodePalettePng(std::FILE* file, int width, int height, const std::uint8_t* pixels,
-                      const png_color* palette, int paletteSize) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png == nullptr) return false;
-    png_infop info = png_create_info_struct(png);
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, file);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, palette, paletteSize);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, pixels + static_cast<std::size_t>(y) * width);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
 }
 
 }  // namespace
@@ -106,17 +77,15 @@ void writeSnapshotPng(const platform::GraphicsScreen& graphics, const std::files
     // The palette holds the mode's colours, and stretches to any number a pixel holds so
     // that the file is valid whatever the framebuffer says.
     int paletteSize = graphics.colorCount >= 1 && graphics.colorCount <= 16 ? graphics.colorCount : 16;
-    const std::uint8_t highest = count == 0 ? 0 : *std::max_element(pixels, pixels + count);
+    const std::uint8_t highest = *std::max_element(pixels, pixels + count);
     paletteSize = std::max(paletteSize, highest + 1);
-    std::vector<png_color> palette(static_cast<std::size_t>(paletteSize), png_color{0, 0, 0});
+    std::vector<png::Color> palette(static_cast<std::size_t>(paletteSize));
     for (int i = 0; i < paletteSize && i < static_cast<int>(graphics.palette.size()); ++i)
         palette[static_cast<std::size_t>(i)] = {graphics.palette[i].r, graphics.palette[i].g, graphics.palette[i].b};
 
-    std::FILE* out = std::fopen(file.string().c_str(), "wb");
-    if (out == nullptr) throw RunnerError("cannot write " + file.string());
-    const bool encoded = encodePalettePng(out, width, height, pixels, palette.data(), paletteSize);
-    const bool closed = std::fclose(out) == 0;
-    if (!encoded || !closed) throw RunnerError("cannot write " + file.string());
+    std::string error;
+    if (!png::writeFile(file, png::PalettePicture{width, height, {pixels, count}, palette}, error))
+        throw RunnerError(error);
 }
 
 }  // namespace headless

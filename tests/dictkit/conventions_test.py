@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""The dictionary kit's checks of a drawing against its description: each rule catches
+the fault it is for and lets the right drawing pass."""
+import os
+import sys
+import unittest
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(ROOT, "tools", "dictkit"))
+
+from drawing import body, contact, hand, line_arrow  # noqa: E402
+from conventions import check_conventions  # noqa: E402
+
+# A fist in front of the chest, its top near y = 30 and its right edge near x = -8.
+FIST = hand("S", (-14, 8), arm=6)
+AT_FIST = (-7, 22)          # beside the fist
+AWAY = (-40, 55)            # far from any hand
+
+
+def errors(d1, d2, *parts, face=None):
+    return check_conventions("Test", d1, d2, body(expression=face) + FIST + list(parts))
+
+
+class Conventions(unittest.TestCase):
+    def test_each_rule_catches_its_fault_and_passes_the_right_drawing(self):
+        once = line_arrow(AT_FIST, (0, 22))
+        twice = line_arrow(AT_FIST, (0, 22), heads=2)
+        cases = [
+            # (what, description, parts, face, the error expected or None)
+            ("twice, two heads", "Move it out twice.", [twice], None, None),
+            ("twice, one head", "Move it out twice.", [once], None, "says twice or repeat but no arrow has two heads"),
+            ("repeat, one head", "Do it again. Repeat.", [once], None, "no arrow has two heads"),
+            ("a few times", "Shake it a few times.", [once], None, "no arrow has two heads"),
+            ("two heads, said once", "Move it away.", [twice], None, "says no twice or repeat"),
+            ("a tap without a mark", "Tap the chin.", [once], None, "no contact mark"),
+            ("a tap with a mark", "Tap the chin.", [once, contact((0, 34))], None, None),
+            ("a face named, none drawn", "Frown, with a sad face.", [once], None, "names a sad face"),
+            ("a face named and drawn", "Frown, with a sad face.", [once], "sad", None),
+            ("a question face", "Shake, with a questioning face.", [once], "question", None),
+            ("a face drawn, none named", "Move it away.", [once], "sad", "does not name"),
+            ("an arrow away from the hands", "Move it away.", [line_arrow(AWAY, (-30, 55))], None,
+             "starts away from the hands"),
+            ("a back-and-forth arrow across the hand", "Shake it.", [line_arrow((-34, 16), (0, 16), both=True)],
+             None, None),
+            ("an arrow along the shoulder", "Move it away.", [line_arrow((-9, 28.3), (-20, 26.8))], None,
+             "along the body's outline"),
+        ]
+        for what, text, parts, face, expected in cases:
+            with self.subTest(what):
+                found = errors(text, "", *parts, face=face)
+                if expected is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertTrue(any(expected in e for e in found), found)
+
+
+if __name__ == "__main__":
+    unittest.main()
