@@ -9,7 +9,7 @@ palmora_add_test(window_test
   LIBS palmora_window)
 
 find_package(X11 REQUIRED)
-palmora_add_test(window_xvfb_test SERIAL
+palmora_add_test(window_xvfb_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/window_xvfb_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_x_session.cpp

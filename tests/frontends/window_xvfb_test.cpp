@@ -33,6 +33,9 @@ using window_test::XConnection;
 using window_test::XServer;
 
 const std::string kWindowClass = "palmora-window";
+// How long a state that must come (a window, a picture, an exit) is waited for: enough
+// for a busy machine; a state that comes ends the wait at once.
+constexpr auto kPatience = 30s;
 
 // The model the headless runner ends on after the keys, run in a copy of the
 // window's directory as it was before the run.
@@ -129,7 +132,7 @@ protected:
         env["SDL_AUDIODRIVER"] = "dummy";
         process_ = std::make_unique<Process>(std::vector<std::string>{PALMORA_WINDOW_EXE, "--data-dir", "."},
                                              dir_.path(), env);
-        window_ = x_->findWindow(kWindowClass, 20s);
+        window_ = x_->findWindow(kWindowClass, kPatience);
         ASSERT_NE(window_, 0u) << "no window appeared; " << process_->errors();
     }
 
@@ -146,7 +149,7 @@ protected:
     testing::AssertionResult showsOneOf(const std::function<std::vector<Pixels>(int, int)>& want) {
         Pixels got;
         std::vector<Pixels> wanted;
-        const auto until = std::chrono::steady_clock::now() + 10s;
+        const auto until = std::chrono::steady_clock::now() + kPatience;
         do {
             got = x_->capture(window_);
             wanted = want(got.width, got.height);
@@ -212,7 +215,7 @@ TEST_F(WindowEndToEnd, MainMenuCellsShowTheirGlyphsInTheirColoursAndExitEndsWith
     }
 
     typeKeys({"e"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithStatusZero) {
@@ -220,7 +223,7 @@ TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithStatusZero) {
     typeKeys({"Escape", "Escape"});
     ASSERT_TRUE(showsAfter("Esc Esc"));
     x_->requestClose(window_);
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, AFailureKeepsItsMessageOnTheTextScreenUntilAKey) {
@@ -234,7 +237,7 @@ TEST_F(WindowEndToEnd, AFailureKeepsItsMessageOnTheTextScreenUntilAKey) {
     EXPECT_TRUE(process_->running());
     EXPECT_NE(x_->title(window_).find("ended"), std::string::npos) << x_->title(window_);
     typeKeys({"space"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(1)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(1)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, AResizedWindowKeepsItsPictureFittedTinyAndLargeAlike) {
@@ -250,7 +253,7 @@ TEST_F(WindowEndToEnd, AResizedWindowKeepsItsPictureFittedTinyAndLargeAlike) {
     x_->resize(window_, 1600, 1200);   // 2 x 3 steps
     EXPECT_TRUE(shows(menu));
     typeKeys({"e"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, WithoutOpenGlItDrawsInSoftware) {
@@ -260,7 +263,7 @@ TEST_F(WindowEndToEnd, WithoutOpenGlItDrawsInSoftware) {
     EXPECT_TRUE(showsAfter("Esc Esc"));
     EXPECT_NE(process_->errors().find("drawing in software"), std::string::npos) << process_->errors();
     x_->requestClose(window_);
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 // palmo.cfg for the adapter's mode and an empty dictionary: the program starts on
@@ -298,7 +301,7 @@ TEST_P(WindowSigns, ALettersModeSignEqualsTheSnapshotPngScaledAsTheWindowScalesI
     EXPECT_TRUE(showsOneOf([&](int w, int h) { return std::vector<Pixels>{scaledAsShown(png, w, h)}; }));
     EXPECT_EQ(x_->title(window_), c.title);
     typeKeys({"Escape", "e"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, WindowSigns,
@@ -310,7 +313,7 @@ TEST(WindowWithoutDisplay, SaysSoAndEndsWithStatusOne) {
     test_support::TempDir dir;
     Process process({PALMORA_WINDOW_EXE, "--data-dir", "."}, dir.path(),
                     {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
-    EXPECT_EQ(process.wait(20s), std::optional<int>(1));
+    EXPECT_EQ(process.wait(kPatience), std::optional<int>(1));
     EXPECT_NE(process.errors().find("palmora-window: cannot open a window: no graphical display"), std::string::npos)
         << process.errors();
 }
