@@ -25,4 +25,18 @@ std::int16_t lettersPromptOptionFrom(const std::vector<std::string>& args) {
     return static_cast<std::int16_t>(value);
 }
 
+PracticeRequest practiceRequestFrom(const std::vector<std::string>& args) {
+    PracticeRequest request;
+    for (const std::string& arg : args)
+        if (isPracticeOption(arg)) request = {true, practiceFileOf(arg)};
+    return request;
+}
+
+bool isPracticeOption(const std::string& arg) { return arg == "--practice" || practiceFileOf(arg).has_value(); }
+
+std::optional<std::string> practiceFileOf(const std::string& arg) {
+    if (arg.rfind("--practice=", 0) != 0) return std::nullopt;
+    return arg.substr(11);
+}
+
 }  // namespace shell

@@ -182,5 +182,17 @@ TEST_F(Entering, ANamedDirectoryIsUsedAsItIsAndMustExist) {
     EXPECT_EQ(fs::current_path(), fs::canonical(temp_ / "class")) << "the directory is unchanged";
 }
 
+TEST_F(Entering, APracticeFileIsLookedForWhereTheCommandWasTyped) {
+    fs::create_directory(temp_ / "here");
+    write(temp_ / "here" / "mine.txt", "hand\n");
+    fs::current_path(temp_ / "here");
+    Names args{"--practice=mine.txt", "--practice=absent.txt", "--practice=/srv/words.txt", "--practice",
+               "--practice=", "mine.txt"};
+    anchorPracticeFile(args);
+    const std::string here = fs::current_path().string();
+    EXPECT_EQ(args, (Names{"--practice=" + here + "/mine.txt", "--practice=absent.txt", "--practice=/srv/words.txt",
+                           "--practice", "--practice=", "mine.txt"}));
+}
+
 }  // namespace
 }  // namespace datadir

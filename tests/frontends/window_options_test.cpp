@@ -30,6 +30,9 @@ TEST(WindowCommandLine, OptionsNumbersAndRefusals) {
         {{"7", "--help"}, Action::Help, std::nullopt, {}},
         {{"--version"}, Action::Version, std::nullopt, {}},
         {{"--", "-h"}, Action::Run, std::nullopt, {"-h"}},
+        {{"--practice=my words.txt", "--data-dir", "d"}, Action::Run, "d", {"--practice=my words.txt"}},
+        {{"--practice"}, Action::Run, std::nullopt, {"--practice"}},
+        {{"--practiced"}, Action::Refuse, std::nullopt, {}},
         {{"--data-dir"}, Action::Refuse, std::nullopt, {}},
         {{"--fullscreen"}, Action::Refuse, std::nullopt, {}},
     };

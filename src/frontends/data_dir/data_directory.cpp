@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "frontends/data_dir/shipped_files.h"
+#include "shell/command_line.h"
 
 namespace datadir {
 
@@ -42,6 +43,19 @@ std::optional<fs::path> learnerDirectory(const char* xdgDataHome, const std::str
 
 fs::path shippedDirectory(const fs::path& executable) {
     return (executable.parent_path() / PALMORA_SHIPPED_FROM_BIN).lexically_normal();
+}
+
+void anchorPracticeFile(std::vector<std::string>& programArgs) {
+    for (std::string& arg : programArgs) {
+        const std::optional<std::string> file = shell::practiceFileOf(arg);
+        if (!file || file->empty()) continue;
+        const fs::path path(*file);
+        std::error_code error;
+        if (path.is_relative() && fs::exists(path, error)) {
+            const fs::path absolute = fs::absolute(path, error);
+            if (!error) arg = "--practice=" + absolute.lexically_normal().string();
+        }
+    }
 }
 
 namespace {

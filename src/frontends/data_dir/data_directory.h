@@ -34,6 +34,12 @@ std::optional<std::filesystem::path> learnerDirectory(const char* xdgDataHome, c
 // Where an installation ships its files, for its executable at `executable`.
 std::filesystem::path shippedDirectory(const std::filesystem::path& executable);
 
+// A word list named with --practice=FILE is looked for first where the command was
+// typed: a relative FILE that is there is made absolute, as the program then runs in
+// another directory. One that is not there is left as it is, for the program to look
+// for in the directory it runs in.
+void anchorPracticeFile(std::vector<std::string>& programArgs);
+
 // Chooses, prepares and enters the directory as above. What leaves the learner without
 // a shipped file is said on standard error and does not stop the start; when there is
 // no directory to run in, the reason is said there and the result is false. Messages

@@ -3,11 +3,13 @@
 #include <cstddef>
 
 #include "frontends/data_dir/data_directory.h"
+#include "shell/command_line.h"
 
 namespace window {
 
 std::string usageLine() {
-    return "usage: palmora-window " + std::string(datadir::kUsage) + " [-h|--help] [--version] [NUMBER]\n";
+    return "usage: palmora-window [--practice[=FILE]] " + std::string(datadir::kUsage) +
+           " [-h|--help] [--version] [NUMBER]\n";
 }
 
 std::string helpText() {
@@ -17,7 +19,11 @@ std::string helpText() {
            "files (palmo.cfg, the text file, the dictionary) in its data directory.\n"
            "\n"
            "  NUMBER          the prompt line of Letters mode: 0 (the default) the prompt and\n"
-           "                  the letter typed, 1 the prompt alone, any other number none\n" +
+           "                  the letter typed, 1 the prompt alone, any other number none\n"
+           "  --practice      practise reading fingerspelling instead of the main menu:\n"
+           "                  words are spelled at a speed that follows you, you type them\n"
+           "                  back; progress is kept in practice.log\n"
+           "  --practice=FILE the same with only the words of FILE, one word a line\n" +
            datadir::kHelp +
            "  -h, --help      this text\n"
            "  --version       the version\n"
@@ -34,7 +40,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             c.action = CommandLine::Action::Help;
             return c;
         }
-        if (optionsEnded || arg.rfind("--", 0) != 0) {
+        if (optionsEnded || arg.rfind("--", 0) != 0 || shell::isPracticeOption(arg)) {
             c.programArgs.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;

@@ -1,10 +1,11 @@
 #pragma once
 // The command line of palmora-window:
-//   palmora-window [--data-dir DIR] [-h|--help] [--version] [--] [NUMBER]
-// -h, --help and --version answer without opening a window. --data-dir names the
-// directory the program runs in (frontends/data_dir). Any other argument that starts
-// with "--" is refused; "--" makes the arguments after it the program's own. Every
-// other argument (a number, "-1") is the program's own.
+//   palmora-window [--practice[=FILE]] [--data-dir DIR] [-h|--help] [--version] [--] [NUMBER]
+// -h, --help and --version answer without opening a window. --practice and
+// --practice=FILE are the program's own and go to it. --data-dir names the directory
+// the program runs in (frontends/data_dir). Any other argument that starts with "--"
+// is refused; "--" makes the arguments after it the program's own. Every other
+// argument (a number, "-1") is the program's own.
 #include <optional>
 #include <string>
 #include <vector>

@@ -19,8 +19,10 @@ int main(int argc, char** argv) {
         return 2;
     case window::CommandLine::Action::Run: break;
     }
+    std::vector<std::string> programArgs = line.programArgs;
+    datadir::anchorPracticeFile(programArgs);
     if (!datadir::enterDataDirectory(line.dataDir, "palmora-window")) return 1;
     // The window title is UTF-8; the X window system converts it through the locale.
     std::setlocale(LC_ALL, "");
-    return window::runInWindow([&](platform::Host& host) { return shell::runProgram(host, line.programArgs); });
+    return window::runInWindow([&](platform::Host& host) { return shell::runProgram(host, programArgs); });
 }
