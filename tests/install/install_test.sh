@@ -49,6 +49,26 @@ metainfo=$(ls "$prefix"/share/metainfo/*.metainfo.xml)
 [ "$(basename "$desktop" .desktop)" = "$(basename "$metainfo" .metainfo.xml)" ] ||
   fail "the desktop entry and the metadata have different names"
 grep -qx 'Exec=palmora-window' "$desktop" || fail "the desktop entry does not start palmora-window"
+# The icon the entry names: the renderer's PNGs in hicolor's folder of their size, whose
+# header gives that size, and its SVG in the scalable folder.
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+hicolor=$prefix/share/icons/hicolor
+[ -f "$hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
+cmp -s "$build/icons/palmora.svg" "$hicolor/scalable/apps/$icon.svg" || fail "$icon.svg is not the rendered palmora.svg"
+sizes=
+for png in "$build"/icons/palmora-*.png; do
+  size=${png##*-}
+  size=${size%.png}
+  installed=$hicolor/${size}x$size/apps/$icon.png
+  cmp -s "$png" "$installed" || fail "$installed is not the rendered $(basename "$png")"
+  [ "$(od -An -tu4 --endian=big -j16 -N8 "$installed" | xargs)" = "$size $size" ] ||
+    fail "$installed is not $size x $size"
+  sizes="$sizes $size"
+done
+for size in 16 32 48 256; do
+  [[ " $sizes " == *" $size "* ]] || fail "no $size x $size icon (there are:$sizes)"
+done
+[ "$(find "$hicolor" -type f | wc -l)" -eq "$(ls "$build"/icons | wc -l)" ] || fail "hicolor holds other files"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metadata does not give version $version"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the desktop entry"

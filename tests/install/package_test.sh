@@ -26,6 +26,7 @@ for path in ./usr/bin/palmora ./usr/bin/palmora-window ./usr/share/palmora/PAL1.
 done
 grep -q '^./usr/share/applications/.*\.desktop$' "$work/packaged" || fail "no desktop entry in the package"
 grep -q '^./usr/share/metainfo/.*\.metainfo\.xml$' "$work/packaged" || fail "no metadata in the package"
+grep -q '^./usr/share/icons/hicolor/scalable/apps/.*\.svg$' "$work/packaged" || fail "no icon in the package"
 
 # Its control fields.
 dpkg-deb -I "$deb" > "$work/info"
