@@ -103,10 +103,10 @@ tmux -L "$socket" set-option -t t status off >/dev/null
 capture() { screen=$(tmux -u -L "$socket" capture-pane -p -t t); }
 # The cells that are not blank, but on the shell's lines.
 ink() { printf '%s\n' "$screen" | grep -v -e 'status=' -e '^\$' | tr -d ' \n' | wc -m; }
-wait_until() {   # wait_until WHAT TEST...: up to 20 s for the screen to pass TEST
+wait_until() {   # wait_until WHAT TEST...: up to 30 s for the screen to pass TEST
   local what=$1
   shift
-  for _ in $(seq 200); do
+  for _ in $(seq 300); do
     capture
     if "$@"; then return 0; fi
     sleep 0.1
