@@ -44,7 +44,8 @@ public:
             setenv("TERM", "xterm-256color", 1);
             setenv("LANG", "C.UTF-8", 1);
             setenv("LC_ALL", "C.UTF-8", 1);
-            execl(PALMORA_TERMINAL_EXE, "palmora", ("--graphics=" + graphics).c_str(), static_cast<char*>(nullptr));
+            execl(PALMORA_TERMINAL_EXE, "palmora", ("--graphics=" + graphics).c_str(), "--data-dir", ".",
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
     }
