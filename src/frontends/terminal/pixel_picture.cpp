@@ -103,9 +103,9 @@ struct PixelPicture::Encoder {
             chafa_canvas_config_set_fg_color(config, rgbOf(colours.back()));
             chafa_canvas_config_set_bg_color(config, rgbOf(colours.front()));
         } else if (blended) {
-            // A scaled picture's edges are blends of its colours: the fixed 256 colours
-            // come within a few percent of them, where searching the part for a
-            // palette of its own would cost several times all the rest.
+            // A scaled picture's edges are blends of its colours, and searching the
+            // part for a palette of its own would cost several times all the rest:
+            // the fixed 256 colours come near enough at a glance.
             chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_INDEXED_256);
         } else {
             chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);

@@ -13,13 +13,15 @@
 // (picture_regions.h); the cells around them show the background colour as the
 // terminal's cells. A part already on the terminal is not sent again, and where a part
 // that was there has gone, the background is sent over what is left of it. A part of
-// two colours is encoded with exactly those two; one of a scaled picture, whose edges
-// are blends, with the 256 standard terminal colours (within a few percent of each);
-// any other with a palette libchafa makes from it. kitty and iTerm2 get the whole box as one PNG picture
-// (image_sequences.h), at the box's own size in pixels, so the terminal need not scale
-// it: whole steps stay crisp whatever scaling the terminal would do, and the repeated
-// rows and columns of a picture shown at whole steps cost PNG next to nothing.
-// Encodings are kept for pictures that come back (encoded_pictures.h).
+// two colours is encoded with exactly those two; a part of a scaled picture, whose
+// edges are blends, with the 256 standard terminal colours (the nearest of them is
+// within 10 of 255 on each of red, green and blue to a PC colour, within 47 to any
+// colour); any other with a palette libchafa makes from it. kitty and iTerm2 get the
+// whole box as one PNG picture (image_sequences.h), exactly, at the box's own size in
+// pixels, so the terminal need not scale it: whole steps stay crisp whatever scaling
+// the terminal would do, and the repeated rows and columns of a picture shown at whole
+// steps cost PNG next to nothing. Encodings are kept for pictures that come back
+// (encoded_pictures.h).
 #include <cstddef>
 #include <memory>
 #include <string>
