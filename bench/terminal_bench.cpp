@@ -7,7 +7,8 @@
 //       of words (its blank before each word counts as a sign), at 1000 / MS letters a second
 //   palmora-terminal-bench output [COLUMNSxROWS]   one VGA sign screen turned into
 //       terminal output: time and bytes for a whole redraw and for a change of sign,
-//       as symbols and as each protocol's pixels (encoding only, for 10 x 20 pixel cells)
+//       as symbols and as each protocol's pixels (encoding only, for 10 x 20 pixel cells,
+//       every sign encoded afresh unless PALMORA_BENCH_KEEP is set)
 // Results go to standard output; the pseudo-terminal takes the program's place.
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -242,7 +243,11 @@ int output(int columns, int rows) {
         terminal::PixelMode mode;
     } modes[] = {{"sixel", terminal::PixelMode::Sixel}, {"kitty", terminal::PixelMode::Kitty}, {"iterm2", terminal::PixelMode::Iterm2}};
     for (const auto& m : modes) {
-        terminal::PixelPicture pixels(m.mode, terminal::CellSize{10, 20});
+        // Nothing kept for reuse: every round encodes its sign afresh, as the first
+        // showing of a sign does (PALMORA_BENCH_KEEP=1: the two signs come back from
+        // the kept encodings after the first round each).
+        terminal::PixelPicture pixels(m.mode, terminal::CellSize{10, 20},
+                                      std::getenv("PALMORA_BENCH_KEEP") ? terminal::PixelPicture::kKeptEncodings : 0);
         std::size_t bytes = 0;
         Clock::duration total{};
         for (int i = 0; i < kRounds; ++i) {

@@ -35,7 +35,10 @@ void settextjustify(int horizontal, int vertical);
 // Applies at once to a stroked font in use and to later selections with size 0.
 void setusercharsize(int multX, int divX, int multY, int divY);
 // Draws text in the current colour, font and justification; y is where the origin
-// line of the text comes to lie (for the bitmap font, the row under its cells).
+// line of the text comes to lie (for the bitmap font, the row under its cells). The
+// string is kept beside the pixels (platform::recordGraphicsText) with its box: from
+// the top of the capitals to the bottom of the descenders (the bitmap font: its cells),
+// the advance widths across.
 void outtextxy(int x, int y, const char* text);
 
 // Start-of-run state: only the ten built-in names, nothing registered or installed,

@@ -1,7 +1,9 @@
 // Colours and pixels of the graphics screen: clearing, the drawing and background
-// colours, single pixels and Bresenham lines clipped to the screen.
+// colours, single pixels and Bresenham lines clipped to the screen, and the strings
+// kept beside the pixels.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "platform/graphics.h"
 #include "platform/screen_model.h"
@@ -78,6 +80,19 @@ void cleardevice() {
     GraphicsScreen& g = screen();
     if (!g.active) return;
     std::fill(g.pixels.begin(), g.pixels.end(), std::uint8_t{0});
+    g.texts.clear();
+}
+
+void recordGraphicsText(GraphicsText text) {
+    GraphicsScreen& g = screen();
+    if (!g.active) return;
+    const auto covered = [&](const GraphicsText& old) {
+        return old.x >= text.x && old.y >= text.y && std::int64_t{old.x} + old.width <= std::int64_t{text.x} + text.width &&
+               std::int64_t{old.y} + old.height <= std::int64_t{text.y} + text.height;
+    };
+    std::erase_if(g.texts, covered);
+    if (g.texts.size() >= kGraphicsTextLimit) g.texts.erase(g.texts.begin());
+    g.texts.push_back(std::move(text));
 }
 
 void setcolor(int color) {

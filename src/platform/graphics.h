@@ -12,6 +12,8 @@
 // best mode.
 #include <string>
 
+#include "platform/screen_model.h"
+
 namespace platform {
 
 enum GraphicsDriver { DETECT = 0, CGA = 1, MCGA = 2, EGA = 3, EGA64 = 4, EGAMONO = 5,
@@ -48,6 +50,11 @@ int getmaxy();
 // Drawing in the current colour, clipped to the screen; nothing when graphics is off.
 void putpixel(int x, int y, int color);
 void line(int x1, int y1, int x2, int y2);
+
+// Notes a string just drawn (by the text layer) beside the pixels: those that its box
+// wholly covers are drawn over and go; beyond kGraphicsTextLimit the oldest goes.
+// Nothing when graphics is off. cleardevice forgets them all.
+void recordGraphicsText(GraphicsText text);
 
 // Counts successful initgraph calls; fonts read from files belong to one session
 // and are read again in the next.

@@ -2,7 +2,9 @@
 // The whole visible state of the PC in one model: the 80 x 25 text screen and the
 // graphics screen. The platform operations change it; a frontend only shows it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -37,6 +39,28 @@ struct Rgb {
     friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// A scale as a fraction across and one down, reduced, the divisors positive.
+struct Magnification {
+    int multX = 1, divX = 1, multY = 1, divY = 1;
+    friend bool operator==(const Magnification&, const Magnification&) = default;
+};
+
+// A string drawn on the graphics screen that still stands: the graphics library keeps
+// what it drew beside the pixels, so that a frontend can show it as text.
+struct GraphicsText {
+    int x = 0, y = 0, width = 0, height = 0;   // its box: top-left pixel and size
+    std::string font;            // the font's four-letter name, or kBitmapFontName
+    Magnification size;          // against the font's own size
+    int color = 0;               // the colour number it was drawn in
+    std::string text;            // the string as drawn, code page 437
+    friend bool operator==(const GraphicsText&, const GraphicsText&) = default;
+};
+
+// The name the bitmap font (font 0) goes by in a GraphicsText.
+inline constexpr const char* kBitmapFontName = "BITMAP";
+// The most strings kept: past it, the one drawn first is forgotten.
+inline constexpr std::size_t kGraphicsTextLimit = 64;
+
 struct GraphicsScreen {
     bool active = false;          // a graphics mode is on
     int driver = 0, mode = 0;     // as initgraph set them
@@ -46,6 +70,9 @@ struct GraphicsScreen {
     std::array<Rgb, 16> palette{};      // what each colour number shows now
     int drawColor = 0;            // setcolor
     int backgroundColor = 0;      // setbkcolor: the colour that number 0 shows
+    // The strings drawn since the screen was last cleared, in the order drawn, less
+    // those that a later string's box wholly covers.
+    std::vector<GraphicsText> texts;
 
     std::uint8_t pixel(int x, int y) const { return pixels[y * width + x]; }
 };

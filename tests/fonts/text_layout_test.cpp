@@ -207,3 +207,45 @@ TEST_F(TextLayoutTest, DrawsInTheCurrentColourAndClipsAtTheScreenEdge) {
 }
 
 }  // namespace
+
+// Each string drawn is kept beside the pixels with its font, size, colour and box,
+// and every pixel it lit lies in that box.
+TEST_F(TextLayoutTest, StringsDrawnAreKeptWithTheirBoxes) {
+    struct Case {
+        int font, size, horizontal, vertical;
+        platform::Magnification userScale;
+        int x, y;
+        const char* text;
+        platform::GraphicsText expected;
+    };
+    const Case cases[] = {
+        // Centred at scale 3: x0 = 251 and the origin line at 290, 40 units up and down to it.
+        {3, 0, 1, 1, {3, 1, 3, 1}, 320, 230, "A", {251, 170, 141, 121, "SANS", {3, 1, 3, 1}, 12, "A"}},
+        // Size step 7 is twice the font's own size, whatever the user scale.
+        {3, 7, 0, 0, {5, 1, 5, 2}, 100, 100, "AB", {100, 20, 172, 81, "SANS", {2, 1, 2, 1}, 12, "AB"}},
+        {3, 0, 0, 0, {6, 2, 5, 2}, 100, 100, "B", {100, 0, 117, 101, "SANS", {3, 1, 5, 2}, 12, "B"}},
+        // The bitmap font: its cells, the row under them being y.
+        {0, 2, 0, 0, {1, 1, 1, 1}, 10, 435, "Hi", {10, 419, 32, 16, "BITMAP", {2, 1, 2, 1}, 12, "Hi"}},
+        {0, 1, 1, 1, {1, 1, 1, 1}, 320, 240, "Hi", {313, 236, 16, 8, "BITMAP", {1, 1, 1, 1}, 12, "Hi"}},
+        // A font that cannot be had draws in the bitmap font at size 1.
+        {5, 4, 0, 0, {1, 1, 1, 1}, 50, 60, "x", {50, 52, 8, 8, "BITMAP", {1, 1, 1, 1}, 12, "x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        platform::cleardevice();
+        platform::setcolor(12);
+        fonts::setusercharsize(c.userScale.multX, c.userScale.divX, c.userScale.multY, c.userScale.divY);
+        fonts::settextstyle(c.font, 0, c.size);
+        fonts::settextjustify(c.horizontal, c.vertical);
+        fonts::outtextxy(c.x, c.y, c.text);
+        const auto& texts = platform::pc().graphics.texts;
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0], c.expected);
+        const platform::GraphicsText& box = texts[0];
+        const auto lit = litPixels();
+        EXPECT_FALSE(lit.empty());
+        for (const auto& [x, y] : lit) {
+            EXPECT_TRUE(x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height) << x << "," << y;
+        }
+    }
+}

@@ -21,6 +21,7 @@ extern char** environ;
 namespace {
 
 using headless_test::parseSnapshot;
+using headless_test::prepareProgramFiles;
 using headless_test::readFile;
 using headless_test::splitLines;
 using headless_test::TempDir;
@@ -119,27 +120,11 @@ TEST(HeadlessCommandLine, SplitsRunnerOptionsFromTheProgramsArguments) {
     EXPECT_TRUE(line.programArgs.empty());
 }
 
-// The start-of-run files of a user who has saved the default settings and has an
-// empty dictionary, so that the program goes straight to its main menu.
-void prepareProgramFiles(const TempDir& dir) {
-    std::string settings(42, '\0');
-    auto word = [&](int offset, int value) {
-        settings[offset] = static_cast<char>(value & 0xFF);
-        settings[offset + 1] = static_cast<char>(value >> 8);
-    };
-    word(0, 14), word(2, 1), word(4, 15), word(6, 5), word(8, 3), word(10, 0), word(12, 1);
-    settings.replace(14, 9, "PALMO.TXT");
-    word(27, 3), word(29, 1000), word(31, 1), word(33, 0), word(35, 0);
-    settings.replace(37, 4, "PAL1");
-    writeFile(dir / "palmo.cfg", settings);
-    writeFile(dir / "PAL1.DCT", "");
-}
-
 constexpr int kLettersColumn = 2, kWordsColumn = 12, kMenuRow = 2;
 
 TEST(HeadlessExecutableMainMenu, DownMovesTheBarAndEEndsWithStatusZero) {
     TempDir dir;
-    prepareProgramFiles(dir);
+    prepareProgramFiles(dir.path());
     writeFile(dir / "menu.keys", "Down  # to Words\ne     # Exit at once\n");
     const Outcome outcome = runRunner(dir, {"--keys", "menu.keys", "--dump", "shots", "--trace", "trace.txt"});
     ASSERT_EQ(outcome.status, 0) << outcome.errors;
@@ -166,7 +151,7 @@ TEST(HeadlessExecutableMainMenu, DownMovesTheBarAndEEndsWithStatusZero) {
 
 TEST(HeadlessExecutableMainMenu, RunningOutOfKeysGivesStatusThree) {
     TempDir dir;
-    prepareProgramFiles(dir);
+    prepareProgramFiles(dir.path());
     writeFile(dir / "menu.keys", "Down\n");
     const Outcome outcome = runRunner(dir, {"--keys", "-", "--dump", "shots", "--trace", "trace.txt"},
                                       (dir / "menu.keys").string());

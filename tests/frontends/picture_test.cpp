@@ -1,12 +1,11 @@
-// The screen picture: fitting arithmetic, the cursor's lines and blink phases, and the
-// text screen drawn with the 8 x 16 font.
+// The screen picture: the cursor's lines and blink phases, and the text screen drawn
+// with the 8 x 16 font.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "frontends/picture/picture_fit.h"
 #include "frontends/picture/screen_picture.h"
 #include "frontends/picture/text_cursor.h"
 #include "frontends/picture/text_font.h"
@@ -14,61 +13,6 @@
 
 namespace picture {
 namespace {
-
-TEST(PictureFit, WholeStepsNearFourToThreeElseTheLargestFourToThreeRectangle) {
-    struct Case {
-        int areaW, areaH, picW, picH;
-        Fit expected;
-    };
-    const Case cases[] = {
-        // 640 x 480: square steps only.
-        {640, 480, 640, 480, {{0, 0, 640, 480}, 1, 1}},
-        {1280, 960, 640, 480, {{0, 0, 1280, 960}, 2, 2}},
-        {1920, 1080, 640, 480, {{320, 60, 1280, 960}, 2, 2}},
-        {3840, 2400, 640, 480, {{320, 0, 3200, 2400}, 5, 5}},        // never 6 x 5 (16:10)
-        {16384, 16384, 640, 480, {{192, 2192, 16000, 12000}, 25, 25}},
-        // The text screen (pixels 1.2 times as tall as wide).
-        {640, 400, 640, 400, {{0, 0, 640, 400}, 1, 1}},
-        {800, 600, 640, 400, {{80, 100, 640, 400}, 1, 1}},
-        {1280, 960, 640, 400, {{0, 80, 1280, 800}, 2, 2}},
-        {1920, 1080, 640, 400, {{320, 140, 1280, 800}, 2, 2}},       // not 1 x 2: far too tall
-        {2560, 2000, 640, 400, {{0, 0, 2560, 2000}, 4, 5}},
-        {3300, 2500, 640, 400, {{50, 50, 3200, 2400}, 5, 6}},        // exactly 4:3
-        // 320 x 200 and 640 x 200.
-        {1280, 960, 320, 200, {{0, 80, 1280, 800}, 4, 4}},
-        {640, 400, 640, 200, {{0, 0, 640, 400}, 1, 2}},
-        {1280, 960, 640, 200, {{0, 80, 1280, 800}, 2, 4}},
-        {1280, 1000, 640, 200, {{0, 0, 1280, 1000}, 2, 5}},
-        {639, 200, 640, 200, {{186, 0, 266, 200}, 0, 0}},            // one line is too flat
-        // 640 x 350 needs 2 x 3 before whole steps come near 4:3.
-        {1280, 960, 640, 350, {{0, 0, 1280, 960}, 0, 0}},
-        {1280, 1050, 640, 350, {{0, 0, 1280, 1050}, 2, 3}},
-        // Smaller than the picture, tiny and empty areas.
-        {100, 80, 640, 480, {{0, 2, 100, 75}, 0, 0}},
-        {639, 479, 640, 480, {{0, 0, 639, 479}, 0, 0}},
-        {700, 5000, 640, 400, {{30, 2300, 640, 400}, 1, 1}},         // tall and narrow
-        {1, 1, 640, 400, {{0, 0, 1, 1}, 0, 0}},
-        {1, 500, 640, 400, {{0, 249, 1, 1}, 0, 0}},
-        {0, 0, 640, 400, {}},
-        {-5, 100, 640, 400, {}},
-        {640, 400, 0, 0, {}},
-    };
-    for (const Case& c : cases) {
-        const Fit fit = fitPicture(c.areaW, c.areaH, c.picW, c.picH);
-        EXPECT_EQ(fit, c.expected) << c.picW << "x" << c.picH << " in " << c.areaW << "x" << c.areaH << ": got "
-                                   << fit.dest.x << "," << fit.dest.y << " " << fit.dest.width << "x"
-                                   << fit.dest.height << " steps " << fit.stepX << "x" << fit.stepY;
-        EXPECT_LE(fit.dest.x + fit.dest.width, std::max(c.areaW, 0));
-        EXPECT_LE(fit.dest.y + fit.dest.height, std::max(c.areaH, 0));
-    }
-}
-
-TEST(PictureFit, AnEnormousAreaStillGetsWholeSteps) {
-    const Fit fit = fitPicture(1 << 30, 1 << 30, 320, 200);
-    EXPECT_EQ(fit.dest.width, fit.stepX * 320);
-    EXPECT_EQ(fit.dest.height, fit.stepY * 200);
-    EXPECT_GT(fit.stepX, 1000000);
-}
 
 TEST(TextCursor, ShapesBecomeTheLinesOfASixteenLineCell) {
     struct Case {

@@ -36,6 +36,8 @@ TEST(TerminalCommandLine, OptionsNumbersAndRefusals) {
          {"--practice=my words.txt"}},
         {{"--practiced"}, nullptr, Action::Refuse, GraphicsChoice::Auto, {}},
         {{"7", "--help"}, nullptr, Action::Help, GraphicsChoice::Auto, {}},
+        {{"-h"}, nullptr, Action::Help, GraphicsChoice::Auto, {}},   // not the number 0
+        {{"--", "-h"}, nullptr, Action::Run, GraphicsChoice::Auto, {"-h"}},
         {{"--version"}, "nonsense", Action::Version, GraphicsChoice::Auto, {}},
         {{"--helpme"}, nullptr, Action::Refuse, GraphicsChoice::Auto, {}},
         {{"--graphics=vt100"}, nullptr, Action::Refuse, GraphicsChoice::Auto, {}},

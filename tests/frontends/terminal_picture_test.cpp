@@ -6,7 +6,9 @@
 
 #include "frontends/terminal/cell_painter.h"
 #include "frontends/terminal/graphics_cells.h"
+#include "frontends/terminal/graphics_text_cells.h"
 #include "frontends/terminal/picture_fit.h"
+#include "frontends/terminal/picture_regions.h"
 #include "frontends/terminal/picture_reduction.h"
 #include "frontends/terminal/screen_view.h"
 
@@ -239,6 +241,115 @@ TEST(GraphicsCells, AsciiLookAlikesWhereTheLocaleIsNotUtf8) {
     }
     EXPECT_EQ(at(0, 0).ch, U'+');
     EXPECT_EQ(at(79, 29).ch, U'+');
+}
+
+}  // namespace
+
+// A placed string as the test's failure message shows it.
+void PrintTo(const PlacedText& t, std::ostream* out) {
+    std::string text;
+    for (const char32_t c : t.text) text += c < 0x80 ? static_cast<char>(c) : '?';
+    *out << "{row " << t.row << ", column " << t.column << ", \"" << text << "\", " << t.fg << " on " << t.bg << "}";
+}
+
+namespace {
+
+platform::GraphicsText stringAt(int x, int y, int width, int height, const char* font, int times,
+                                const std::string& text, int color = 3) {
+    return platform::GraphicsText{x, y, width, height, font, {times, 1, times, 1}, color, text};
+}
+
+TEST(GraphicsTextCells, StringsGoToTheirNearestCellsOneLineARow) {
+    platform::GraphicsScreen s = blankScreen(640, 480);
+    s.palette[3] = platform::standardColor(11);   // colour number 3 shows light cyan
+    const std::string line1(80, 'a'), line2(75, 'b');
+    s.texts = {
+        stringAt(300, 150, 90, 101, "PALS", 3, "\x01"),            // a sign: stays a picture
+        stringAt(10, 427, 40, 8, "BITMAP", 1, "Again"),
+        stringAt(175, 427, 48, 8, "BITMAP", 1, "Syns: "),
+        stringAt(235, 427, 136, 8, "BITMAP", 1, "repeat, once more"),
+        stringAt(1, 440, 640, 8, "BITMAP", 1, line1),
+        stringAt(1, 453, 600, 8, "BITMAP", 1, line2),
+    };
+    // The smallest terminal: the picture is 67 x 25 cells from column 6, 19.2 pixels a
+    // row, so the two description lines (13 pixels apart) share a row until moved.
+    const std::vector<PlacedText> placed = placeGraphicsText(s, fitPicture(80, 25), 80, 25);
+    const std::vector<PlacedText> expected = {
+        {22, 7, U"Again", 11, 0},
+        {22, 24, U"Syns: ", 11, 0},
+        {22, 31, U"repeat, once more", 11, 0},
+        {23, 0, std::u32string(80, U'a'), 11, 0},   // moved left to fit the terminal
+        {24, 5, std::u32string(75, U'b'), 11, 0},   // a row of its own
+    };
+    EXPECT_EQ(placed, expected);
+}
+
+TEST(GraphicsTextCells, PromptStyleAndBitmapOnlyKeptInOrderAndInTheTerminal) {
+    platform::GraphicsScreen s = blankScreen(640, 480);
+    s.palette[0] = platform::standardColor(1);   // setbkcolor(1)
+    s.texts = {
+        stringAt(2, 456, 290, 19, "LITT", 2, "What Letter? _     Try again."),
+        stringAt(2, 200, 30, 37, "LITT", 4, "big"),           // the prompt font larger: a picture
+        stringAt(535, 456, 12, 19, "LITT", 2, "G"),
+        stringAt(540, 458, 208, 8, "BITMAP", 1, "\x81" "ber the edge of the screen"),   // past the terminal
+    };
+    EXPECT_FALSE(shownAsText(s.texts[1]));
+    const std::vector<PlacedText> placed = placeGraphicsText(s, fitPicture(100, 30), 100, 30);
+    // 100 x 30: the picture is 80 x 30 cells from column 10, 8 pixels a column. Strings
+    // of one line follow each other; moving the last left to end at the terminal's edge
+    // moves the one before it too.
+    const std::vector<PlacedText> expected = {
+        {29, 10, U"What Letter? _     Try again.", 3, 1},
+        {29, 72, U"G", 3, 1},
+        {29, 73, U"\u00FCber the edge of the screen", 3, 1},
+    };
+    EXPECT_EQ(placed, expected);
+}
+
+TEST(GraphicsTextCells, OnlyTheStringsShownAsTextLeaveThePicture) {
+    platform::GraphicsScreen s = blankScreen(64, 48);
+    for (int x = 0; x < 64; ++x) {
+        setPixel(s, x, 10, 3);   // under the sign's box and the text's
+        setPixel(s, x, 30, 3);
+    }
+    s.texts = {stringAt(10, 25, 20, 8, "BITMAP", 1, "ab"), stringAt(40, 5, 10, 30, "SANS", 3, "A")};
+    const std::vector<std::uint8_t> pixels = pixelsWithoutText(s);
+    for (int x = 0; x < 64; ++x) {
+        EXPECT_EQ(pixels[10 * 64 + x], 3) << x;
+        // The text's box, a pixel more all round, is cleared.
+        EXPECT_EQ(pixels[30 * 64 + x], x >= 9 && x < 31 ? 0 : 3) << x;
+    }
+}
+
+TEST(PictureRegions, DrawingPartsAreFoundGrownToWholeBandsAndJoined) {
+    // 20 x 12 cells: a sign, a prompt on the bottom row and an echo apart from it, and a
+    // dot two rows above the prompt.
+    const int columns = 20, rows = 12;
+    std::vector<std::uint8_t> lit(columns * rows, 0);
+    auto light = [&](int c, int r) { lit[static_cast<std::size_t>(r) * columns + c] = 1; };
+    for (int r = 3; r <= 6; ++r)
+        for (int c = 12; c <= 15; ++c) light(c, r);
+    for (int c = 0; c <= 9; ++c)
+        if (c != 4) light(c, 11);   // a single empty column does not part the prompt
+    light(18, 11);                  // eight empty columns part the echo from it
+    light(1, 8);
+    EXPECT_EQ(drawingRegions(lit, columns, rows, 1),
+              (std::vector<Cells>{{12, 3, 4, 4}, {1, 8, 1, 1}, {0, 11, 10, 1}, {18, 11, 1, 1}}));
+    // In whole bands of three rows the dot grows down into the prompt's rows, the
+    // prompt up into the dot's, and the two are joined and grown again.
+    EXPECT_EQ(drawingRegions(lit, columns, rows, 3),
+              (std::vector<Cells>{{12, 3, 4, 6}, {0, 6, 10, 6}, {18, 9, 1, 3}}));
+    EXPECT_TRUE(drawingRegions(std::vector<std::uint8_t>(columns * rows, 0), columns, rows, 3).empty());
+}
+
+TEST(PictureRegions, SubtractAndAlign) {
+    const Cells a{0, 0, 10, 10};
+    EXPECT_EQ(subtract(a, Cells{2, 3, 4, 5}),
+              (std::vector<Cells>{{0, 0, 10, 3}, {0, 8, 10, 2}, {0, 3, 2, 5}, {6, 3, 4, 5}}));
+    EXPECT_EQ(subtract(a, Cells{20, 0, 5, 5}), (std::vector<Cells>{a}));
+    EXPECT_TRUE(subtract(a, Cells{-1, -1, 12, 12}).empty());
+    EXPECT_EQ(alignRows(Cells{0, 2, 4, 1}, 3, 10), (Cells{0, 2, 4, 3}));
+    EXPECT_EQ(alignRows(Cells{0, 8, 4, 2}, 3, 10), (Cells{0, 7, 4, 3}));   // no room below
 }
 
 TEST(CellPainter, ColoursAndLookAlikes) {

@@ -85,22 +85,26 @@ TEST(TerminalAnswers, PixelModeChosenByUserThenAnswersThenDatabase) {
     EXPECT_EQ(choosePixelMode(GraphicsChoice::Sixel, {}, {}), PixelMode::Sixel);
 }
 
-TEST(TerminalTraits, SextantsOnlyWhereTheTerminalIsKnownToDrawThem) {
+TEST(TerminalTraits, SymbolsTheTerminalIsKnownToShow) {
+    using enum SymbolSet;
     struct Case {
         std::vector<std::string> environment;
-        bool sextants;
+        SymbolSet symbols;
     };
     const Case cases[] = {
-        {{"TERM=xterm-kitty"}, true},
-        {{"TERM=xterm-256color", "KITTY_WINDOW_ID=1"}, true},
-        {{"TERM=foot"}, true},
-        {{"TERM=xterm-256color", "TERM_PROGRAM=WezTerm"}, true},
-        {{"TERM=xterm-256color"}, false},
-        {{"TERM=linux"}, false},
-        {{}, false},
+        {{"TERM=xterm-kitty"}, Sextants},
+        {{"TERM=xterm-256color", "KITTY_WINDOW_ID=1"}, Sextants},
+        {{"TERM=foot"}, Sextants},
+        {{"TERM=xterm-256color", "TERM_PROGRAM=WezTerm"}, Sextants},
+        {{"TERM=xterm-256color"}, Braille},
+        {{"TERM=linux"}, Braille},
+        {{}, Braille},
+        // xterm itself, whose core fonts may have no braille.
+        {{"TERM=xterm", "XTERM_VERSION=XTerm(379)"}, Quadrants},
         // Inside tmux the terminal outside is unknown, whatever was inherited.
-        {{"TERM=tmux-256color", "TMUX=/tmp/tmux-0/default,1,0", "KITTY_WINDOW_ID=1"}, false},
-        {{"TERM=screen-256color", "TERM_PROGRAM=WezTerm"}, false},
+        {{"TERM=tmux-256color", "TMUX=/tmp/tmux-0/default,1,0", "KITTY_WINDOW_ID=1"}, Braille},
+        {{"TERM=screen-256color", "TERM_PROGRAM=WezTerm"}, Braille},
+        {{"TERM=tmux-256color", "TMUX=/tmp/tmux-0/default,1,0", "XTERM_VERSION=XTerm(379)"}, Braille},
     };
     for (const Case& c : cases) {
         std::vector<char*> envp;
@@ -108,9 +112,8 @@ TEST(TerminalTraits, SextantsOnlyWhereTheTerminalIsKnownToDrawThem) {
         for (std::string& e : copy) envp.push_back(e.data());
         envp.push_back(nullptr);
         const TerminalTraits traits = traitsFromEnvironment(envp.data());
-        SCOPED_TRACE(c.environment.empty() ? "(empty)" : c.environment.front());
-        EXPECT_EQ(traits.drawsSextants, c.sextants);
-        EXPECT_EQ(chooseSymbols(traits), c.sextants ? SymbolSet::Sextants : SymbolSet::Braille);
+        SCOPED_TRACE(c.environment.empty() ? "(empty)" : c.environment.back());
+        EXPECT_EQ(chooseSymbols(traits), c.symbols);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -255,6 +257,7 @@ TEST(TerminalFrontend, HelpVersionAndUnknownOptionsAnswerWithoutATerminal) {
     };
     const Case cases[] = {
         {"--help", "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols]", 0},
+        {"-h", "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols]", 0},
         {"3 --version", "palmora 2.", 0},
         {"--colour", "palmora: unknown option \"--colour\"\nusage: palmora", 2},
         {"--graphics=ascii", "palmora: unknown graphics \"ascii\"\nusage: palmora", 2},
@@ -435,9 +438,10 @@ TEST(TerminalFrontend, GraphicsPictureFillsFourToThreeWithThinLinesVisible) {
     EXPECT_TRUE(t.waitFor("status=0"));
 }
 
-// The box of lit (not black) pixels of a PNG: left, top, right, bottom inclusive, and
-// the picture's width and height; all -1 when it cannot be read or nothing is lit.
-std::array<int, 6> litBox(const std::string& file) {
+// The box of lit (not black) pixels of a PNG above pixel row below: left, top, right,
+// bottom inclusive, and the picture's width and height; all -1 when it cannot be read
+// or nothing is lit.
+std::array<int, 6> litBox(const std::string& file, int below) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     std::array<int, 6> box{-1, -1, -1, -1, -1, -1};
@@ -447,7 +451,7 @@ std::array<int, 6> litBox(const std::string& file) {
     if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return box;
     const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
     box = {w, h, -1, -1, w, h};
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < std::min(h, below); ++y)
         for (int x = 0; x < w; ++x) {
             const png_byte* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
             if (p[0] == 0 && p[1] == 0 && p[2] == 0) continue;
@@ -459,15 +463,24 @@ std::array<int, 6> litBox(const std::string& file) {
     return box;
 }
 
+const std::string kLettersPrompt = "Type letter or digit,  ESC - main menu.";
+
 TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
-    // The same keys in the headless runner give the picture the terminal must show.
+    // The same keys in the headless runner give the picture the terminal must show: the
+    // sign above the prompt line, whose box the snapshot gives.
     test_support::TempDir headless;
     std::ofstream(headless.path() / "keys") << "Space Space l a\n";
     capture("cd " + shellQuote(headless.path().string()) + " && " + kHeadless + " --keys keys --dump dump");
     std::string png;
     for (const auto& entry : fs::directory_iterator(headless.path() / "dump"))
         if (entry.path().extension() == ".png" && entry.path().string() > png) png = entry.path().string();
-    const std::array<int, 6> box = litBox(png);
+    std::ifstream snapshot(fs::path(png).replace_extension(".txt"));
+    int promptTop = -1;
+    for (std::string line; std::getline(snapshot, line);)
+        if (line.find(" LITT ") != std::string::npos && line.find(kLettersPrompt) != std::string::npos)
+            promptTop = std::stoi(line.substr(line.find(' ') + 1));
+    ASSERT_GT(promptTop, 0) << "no prompt in the snapshot of " << png;
+    const std::array<int, 6> box = litBox(png, promptTop - 1);
     ASSERT_GE(box[2], 0) << "no lit pixel in " << png;
 
     Terminal t(100, 30);
@@ -481,11 +494,14 @@ TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
     const int width = box[4], height = box[5];
     const int left = 10 + box[0] * 160 / width / 2, right = 10 + box[2] * 160 / width / 2;
     const int top = box[1] * 120 / height / 4, bottom = box[3] * 120 / height / 4;
-    // Where the screen has ink, and the first cell that is no braille. The terminal may
-    // show a part of the sign first: the whole sign is waited for.
+    // Where the screen has ink, and the first cell that is no braille, less the prompt
+    // line: that is text, with the echo at its end. The terminal may show a part of the
+    // sign first: the whole sign is waited for.
     struct Ink {
         int left = 1000, top = 1000, right = -1, bottom = -1;
         std::string notBraille;
+        std::string prompt;
+        int promptRow = -1;
     };
     Ink ink;
     t.waitUntil(
@@ -493,6 +509,11 @@ TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
             ink = Ink{};
             const std::vector<std::string> l = t.lines();
             for (int row = 0; row < static_cast<int>(l.size()); ++row) {
+                if (l[row].find(kLettersPrompt) != std::string::npos) {
+                    ink.prompt = l[row].substr(l[row].find_first_not_of(' '));
+                    ink.promptRow = row;
+                    continue;
+                }
                 const std::vector<std::string> cells = cellsOf(l[row]);
                 for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
                     const std::string& cell = cells[column];
@@ -508,7 +529,7 @@ TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
                 }
             }
             return ink.notBraille.empty() && ink.left == left && ink.right == right && ink.top == top &&
-                   ink.bottom == bottom;
+                   ink.bottom == bottom && ink.prompt.find_last_not_of(' ') == ink.prompt.find('A', kLettersPrompt.size());
         },
         "the whole sign");
     EXPECT_EQ(ink.notBraille, "");
@@ -516,9 +537,93 @@ TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
     EXPECT_EQ(ink.right, right);
     EXPECT_EQ(ink.top, top);
     EXPECT_EQ(ink.bottom, bottom);
+    EXPECT_GT(ink.promptRow, bottom);
+    EXPECT_EQ(ink.prompt.substr(0, kLettersPrompt.size() + 1), kLettersPrompt + " ");
+    EXPECT_EQ(ink.prompt.substr(ink.prompt.find_last_not_of(' ')), "A") << "the echo ends the line";
     t.keys("Escape");
     ASSERT_TRUE(t.waitFor(kTitle));
     t.type("e");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+// Every word on the sign screens reads as text in the smallest terminal, where the
+// picture is drawn in braille: the line being typed in Words, and the dictionary page's
+// word, synonyms and two lines of description (the first fills all 80 columns).
+TEST(TerminalFrontend, WordsOnTheSignScreensReadAsTextAt80x25) {
+    Terminal t(80, 25);
+    for (const char* file : {"PAL1.DCT", "PALS.CHR"})
+        fs::copy_file(fs::path(PALMORA_SHIPPED_DIR) / file, t.dir() / file);
+    start(t, kPalmora);
+    startToMenu(t);
+    t.type("w");
+    ASSERT_TRUE(t.waitFor("ENTER to display        ESC - main menu."));
+    t.type("hello");
+    const std::regex typed("^ *Type word\\(s\\): +hello *$");
+    ASSERT_TRUE(t.waitUntil(
+        [&](const std::string&) {
+            const std::vector<std::string> l = t.lines();
+            return std::any_of(l.begin(), l.end(), [&](const std::string& line) { return std::regex_match(line, typed); });
+        },
+        "the line being typed"));
+    t.keys("Escape");
+    ASSERT_TRUE(t.waitFor(kTitle));
+
+    t.type("d");
+    ASSERT_TRUE(t.waitFor("Synonyms:"));
+    t.keys("Enter");
+    const std::string description1 = "Left flat hand palm up; the right hand bent at the knuckles, palm up, beside it.";
+    ASSERT_TRUE(t.waitFor(description1));
+    // The rows in order down the page: the word and its synonyms, then the description
+    // lines on rows of their own, the first from the terminal's first column.
+    const std::vector<std::string> l = t.lines();
+    const auto rowOf = [&](const std::regex& pattern) {
+        for (std::size_t row = 0; row < l.size(); ++row)
+            if (std::regex_match(l[row], pattern)) return static_cast<int>(row);
+        return -1;
+    };
+    const int word = rowOf(std::regex("^ *Again +Syns: +repeat, once more *$"));
+    const int first = rowOf(std::regex("^" + description1 + "$"));
+    const int second =
+        rowOf(std::regex("^ *Turn the right hand over in an arc so its fingertips land in the left palm\\. *$"));
+    EXPECT_GT(word, 15) << t.screen();
+    EXPECT_GT(first, word);
+    EXPECT_EQ(second, first + 1);
+    t.keys("Space");
+    ASSERT_TRUE(t.waitFor("Synonyms:"));
+    t.keys("Escape");
+    ASSERT_TRUE(t.waitFor(kTitle));
+    t.type("e");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+TEST(TerminalFrontend, PracticeWordsReadAsTextAt80x25) {
+    Terminal t(80, 25);
+    for (const char* file : {"PAL1.DCT", "PALS.CHR"})
+        fs::copy_file(fs::path(PALMORA_SHIPPED_DIR) / file, t.dir() / file);
+    {
+        std::ofstream list(t.dir() / "list.txt");
+        list << "BOOK\n";
+    }
+    start(t, kPalmora + " --practice=list.txt");
+    ASSERT_TRUE(t.waitFor("Press any key to start Palmora..."));
+    t.keys("Space");
+    // The word is spelled (five seconds at the first speed), then the question.
+    ASSERT_TRUE(t.waitFor("What was spelled?"));
+    EXPECT_TRUE(t.waitFor("Words 0 of 0   Speed 1.0 letters/s"));
+    EXPECT_TRUE(t.waitFor("ENTER answers, or repeats   + - speed   ESC ends"));
+    t.type("boo");
+    EXPECT_TRUE(t.waitFor("What was spelled?  BOO")) << t.screen();
+    t.keys("BSpace");
+    t.type("ok");
+    t.keys("Enter");
+    EXPECT_TRUE(t.waitFor("Right!"));
+    EXPECT_TRUE(t.waitFor("Words 1 of 1"));
+    t.keys("Escape");
+    EXPECT_TRUE(t.waitFor("Words right: 1 of 1"));
+    EXPECT_TRUE(t.waitFor("Any key ends the practice."));
+    t.keys("Space");
     finish(t);
     EXPECT_TRUE(t.waitFor("status=0"));
 }

@@ -1,10 +1,12 @@
-// palmora-snapshot-picture [--size WIDTHxHEIGHT] KEYS-FILE PREFIX [PROGRAM-ARGS...]:
+// palmora-snapshot-picture [--size|--area WIDTHxHEIGHT] KEYS-FILE PREFIX [PROGRAM-ARGS...]:
 // runs the program in the current directory through the headless runner with the key
 // script and the program's arguments, and writes the picture of its last snapshot (the
 // screen it showed when the keys ran out, or when it ended) as RGBA PNGs: PREFIX.on.png
-// with the text cursor in its "on" phase, PREFIX.off.png in its "off" phase; with
-// --size, scaled to that size with the filter the frontends use for it. The web page's
-// browser tests compare the canvas with these.
+// with the text cursor in its "on" phase, PREFIX.off.png in its "off" phase. With
+// --size it is scaled to that size with the filter the frontends use for it; with
+// --area it is fitted into an area of that size as the frontends fit it, scaled to the
+// fitted rectangle, and the rectangle is printed as "X Y WIDTH HEIGHT". The web page's
+// browser tests and the terminal's test in xterm compare what they show with these.
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -20,17 +22,18 @@
 
 int main(int argc, char** argv) {
     int first = 1, width = 0, height = 0;
-    if (argc > 2 && std::string(argv[1]) == "--size") {
+    const bool area = argc > 2 && std::string(argv[1]) == "--area";
+    if (argc > 2 && (std::string(argv[1]) == "--size" || area)) {
         char by = 0;
         if (std::sscanf(argv[2], "%d%c%d", &width, &by, &height) != 3 || by != 'x' || width < 1 || height < 1 ||
             width > 16384 || height > 16384) {
-            std::fprintf(stderr, "palmora-snapshot-picture: --size takes WIDTHxHEIGHT\n");
+            std::fprintf(stderr, "palmora-snapshot-picture: %s takes WIDTHxHEIGHT\n", argv[1]);
             return 2;
         }
         first = 3;
     }
     if (argc - first < 2) {
-        std::fprintf(stderr, "usage: palmora-snapshot-picture [--size WIDTHxHEIGHT] KEYS-FILE PREFIX [PROGRAM-ARGS...]\n");
+        std::fprintf(stderr, "usage: palmora-snapshot-picture [--size|--area WIDTHxHEIGHT] KEYS-FILE PREFIX [PROGRAM-ARGS...]\n");
         return 2;
     }
     const std::vector<std::string> args(argv + first + 2, argv + argc);
@@ -49,8 +52,12 @@ int main(int argc, char** argv) {
             picture::render(result.snapshots.back().model, image, cursorOn);
             if (width > 0) {
                 picture::Image scaled;
-                const picture::Fit fit = picture::filterFor(image.width, image.height, width, height);
-                picture::scalePicture(image, width, height, fit.filter, scaled);
+                picture::Fit fit = picture::filterFor(image.width, image.height, width, height);
+                if (area) {
+                    fit = picture::fitScreen(width, height, image.width, image.height);
+                    if (cursorOn) std::printf("%d %d %d %d\n", fit.dest.x, fit.dest.y, fit.dest.width, fit.dest.height);
+                }
+                picture::scalePicture(image, fit.dest.width, fit.dest.height, fit.filter, scaled);
                 image = std::move(scaled);
             }
             const std::string name = prefix + (cursorOn ? ".on.png" : ".off.png");

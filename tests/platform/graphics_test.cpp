@@ -249,3 +249,40 @@ TEST_F(GraphicsTest, PixelsOffTheScreenAreClipped) {
 }
 
 }  // namespace
+
+// The strings kept beside the pixels: a string drawn over goes when the new one's box
+// holds all of its box, clearing forgets them all, and there are never more than the limit.
+TEST_F(GraphicsTest, StringsStandUntilClearedOrDrawnOver) {
+    const auto text = [](int x, int y, int w, int h, const char* s) {
+        return GraphicsText{x, y, w, h, "LITT", {2, 1, 2, 1}, 3, s};
+    };
+    auto strings = [] {
+        std::vector<std::string> out;
+        for (const GraphicsText& t : pc().graphics.texts) out.push_back(t.text);
+        return out;
+    };
+    recordGraphicsText(text(0, 0, 10, 10, "off"));   // no graphics yet: nothing kept
+    registerBoth();
+    ASSERT_EQ(open(VGA, 2), grOk);
+    EXPECT_TRUE(pc().graphics.texts.empty());
+
+    recordGraphicsText(text(155, 456, 20, 18, "h"));
+    recordGraphicsText(text(2, 456, 140, 18, "Type word(s):"));
+    recordGraphicsText(text(155, 456, 40, 18, "he"));     // the line grown: "h" is drawn over
+    recordGraphicsText(text(150, 450, 10, 30, "tall"));   // overlaps "he" without holding it
+    recordGraphicsText(text(2, 456, 140, 18, "Type word(s):"));   // the same again: one left
+    EXPECT_EQ(strings(), (std::vector<std::string>{"he", "tall", "Type word(s):"}));
+    EXPECT_EQ(pc().graphics.texts.back(), text(2, 456, 140, 18, "Type word(s):"));
+
+    cleardevice();
+    EXPECT_TRUE(pc().graphics.texts.empty());
+
+    for (std::size_t i = 0; i <= kGraphicsTextLimit; ++i)
+        recordGraphicsText(text(static_cast<int>(i) * 3, 0, 2, 2, std::to_string(i).c_str()));
+    EXPECT_EQ(pc().graphics.texts.size(), kGraphicsTextLimit);
+    EXPECT_EQ(pc().graphics.texts.front().text, "1");   // the first one drawn went
+
+    closegraph();
+    ASSERT_EQ(open(VGA, 2), grOk);
+    EXPECT_TRUE(pc().graphics.texts.empty());
+}

@@ -71,7 +71,8 @@ SnapshotParts parseSnapshot(const std::string& text) {
         return parts;
     };
     if (text.empty() || text.back() != '\n') return problem("does not end in a line end");
-    if (lines.size() != 6 + 1 + 25 + 1 + 25) return problem("has " + std::to_string(lines.size()) + " lines");
+    constexpr std::size_t kScreens = 6 + 1 + 25 + 1 + 25;
+    if (lines.size() < kScreens) return problem("has " + std::to_string(lines.size()) + " lines");
     parts.header.assign(lines.begin(), lines.begin() + 6);
     if (lines[6] != "text") return problem("line 7 is not \"text\"");
     for (int r = 0; r < 25; ++r) {
@@ -85,6 +86,15 @@ SnapshotParts parseSnapshot(const std::string& text) {
         if (row.size() != 160 || row.find_first_not_of("0123456789ABCDEF") != std::string::npos)
             return problem("attribute row " + std::to_string(r + 1) + " is not 160 upper-case hex digits");
         parts.attributeRows.push_back(row);
+    }
+    if (lines.size() > kScreens) {
+        const std::string& count = lines[kScreens];
+        if (count.rfind("graphics-text ", 0) != 0) return problem("line 59 is not \"graphics-text N\"");
+        const std::size_t n = std::stoul(count.substr(14));
+        if (lines.size() != kScreens + 1 + n) return problem("graphics-text " + std::to_string(n) + " is followed by " +
+                                                             std::to_string(lines.size() - kScreens - 1) + " lines");
+        parts.hasGraphicsText = true;
+        parts.graphicsText.assign(lines.begin() + static_cast<std::ptrdiff_t>(kScreens) + 1, lines.end());
     }
     parts.ok = true;
     return parts;
@@ -137,6 +147,20 @@ PngImage readPng(const std::filesystem::path& file) {
     image.ok = decodePng(in, &image);
     std::fclose(in);
     return image;
+}
+
+void prepareProgramFiles(const std::filesystem::path& dir, int graphDriver, int graphMode) {
+    std::string settings(42, '\0');
+    auto word = [&](int offset, int value) {
+        settings[offset] = static_cast<char>(value & 0xFF);
+        settings[offset + 1] = static_cast<char>(value >> 8);
+    };
+    word(0, 14), word(2, 1), word(4, 15), word(6, 5), word(8, 3), word(10, 0), word(12, 1);
+    settings.replace(14, 9, "PALMO.TXT");
+    word(27, 3), word(29, 1000), word(31, graphDriver), word(33, graphMode), word(35, 0);
+    settings.replace(37, 4, "PAL1");
+    writeFile(dir / "palmo.cfg", settings);
+    writeFile(dir / "PAL1.DCT", "");
 }
 
 }  // namespace headless_test

@@ -24,6 +24,8 @@ struct SnapshotParts {
     std::vector<std::string> header;          // the six lines before "text"
     std::vector<std::u32string> rows;         // 25 rows of 80 characters
     std::vector<std::string> attributeRows;   // 25 rows of 160 hex digits
+    bool hasGraphicsText = false;             // the graphics-text section is there
+    std::vector<std::string> graphicsText;    // its lines, after the count
     std::uint8_t attr(int column, int row) const;   // 1-based
     std::string rowText(int row) const;             // 1-based, as UTF-8
 };
@@ -37,5 +39,10 @@ struct PngImage {
     std::vector<std::uint8_t> pixels;         // width * height indices
 };
 PngImage readPng(const std::filesystem::path& file);
+
+// The start-of-run files of a user who has saved the default settings (with this
+// adapter and mode) and has an empty dictionary, so that the program goes straight to
+// its main menu.
+void prepareProgramFiles(const std::filesystem::path& dir, int graphDriver = 1, int graphMode = 0);
 
 }  // namespace headless_test

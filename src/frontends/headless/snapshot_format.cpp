@@ -17,6 +17,32 @@ void appendHex(std::string& out, unsigned value, int digits) {
     for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kHexDigits[(value >> shift) & 0xF];
 }
 
+// A fraction as "M" or "M/D".
+std::string fraction(int mult, int div) {
+    return div == 1 ? std::to_string(mult) : std::to_string(mult) + '/' + std::to_string(div);
+}
+
+// One token: "2" or "1/2" when across and down agree, else "ACROSSxDOWN" ("5x5/2").
+std::string magnification(const platform::Magnification& m) {
+    const std::string across = fraction(m.multX, m.divX), down = fraction(m.multY, m.divY);
+    return across == down ? across : across + 'x' + down;
+}
+
+// A font name as one token: a name from a file may hold any bytes.
+std::string fontToken(const std::string& name) {
+    std::string out;
+    for (const char c : name) out += c > ' ' && c < 0x7F ? c : '_';
+    return out.empty() ? "_" : out;
+}
+
+std::string graphicsTextLine(const platform::GraphicsText& t) {
+    std::string out = std::to_string(t.x) + ' ' + std::to_string(t.y) + ' ' + std::to_string(t.width) + ' ' +
+                      std::to_string(t.height) + ' ' + fontToken(t.font) + ' ' + magnification(t.size) + ' ' +
+                      std::to_string(t.color) + ' ';
+    for (const char c : t.text) platform::appendUtf8(out, platform::cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    return out + '\n';
+}
+
 }  // namespace
 
 std::string screenRow(const platform::TextScreen& text, int row) {
@@ -55,6 +81,10 @@ std::string snapshotText(const platform::PcModel& model, std::uint64_t timeMs) {
         for (int column = 1; column <= platform::kTextColumns; ++column)
             appendHex(out, t.at(column, row).attr, 2);
         out += '\n';
+    }
+    if (g.active) {
+        out += "graphics-text " + std::to_string(g.texts.size()) + '\n';
+        for (const platform::GraphicsText& text : g.texts) out += graphicsTextLine(text);
     }
     return out;
 }

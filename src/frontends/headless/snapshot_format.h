@@ -8,6 +8,13 @@
 //   attr AA                               (current attribute, 2 hex digits)
 //   text                                  then 25 lines of 80 characters
 //   attributes                            then 25 lines of 160 hex digits
+//   graphics-text N                       only while graphics is on: then N lines
+//     X Y W H FONT SIZE COLOUR TEXT       of the strings drawn that still stand: the box
+//                                         (top-left pixel, width, height), the font's
+//                                         name (BITMAP for the 8 x 8 font), the
+//                                         magnification ("2", "1/2", "5x5/2" for 5
+//                                         across and 5/2 down), the colour number, the
+//                                         string (code page 437 as UTF-8) to the line end
 // Hex digits are upper case. The picture form is an 8-bit palette PNG of the graphics
 // framebuffer: each pixel's index is its colour number, the palette the model's.
 #include <cstdint>

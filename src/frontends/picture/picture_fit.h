@@ -50,13 +50,4 @@ Fit filterFor(int pictureWidth, int pictureHeight, int width, int height);
 // Both: the picture's place in the area and how it is scaled there.
 Fit fitScreen(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight);
 
-// The placement the terminal's pixel output still uses (it scales by nearest neighbour
-// itself): the largest whole steps that keep the picture within a fifth of 4:3 (for
-// each vertical step the horizontal steps nearest it are tried; 640 x 480 always gets
-// square steps, the 1.2-tall modes square steps and 4 x 5 or 5 x 6 when there is room,
-// 640 x 200 1 x 2 and up, 640 x 350 2 x 3 and up), the largest winning, on equal size
-// the nearer 4:3; when none fits, the largest 4:3 rectangle with steps 0 x 0. The
-// picture sits centred; the filter is always Nearest.
-Fit fitPicture(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight);
-
 }  // namespace picture

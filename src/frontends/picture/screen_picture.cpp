@@ -1,6 +1,10 @@
 #include "frontends/picture/screen_picture.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "frontends/picture/text_cursor.h"
 #include "frontends/picture/text_font.h"
@@ -21,19 +25,21 @@ bool cursorOnScreen(const platform::TextScreen& t) {
 }
 
 void renderGraphics(const platform::GraphicsScreen& g, Image& image) {
-    image.resize(g.width, g.height);
-    const std::size_t count = static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height);
-    std::uint8_t* out = image.rgba.data();
-    for (std::size_t i = 0; i < count; ++i, out += 4) {
-        // A framebuffer shorter than the mode reads as colour 0 beyond its end, as the
-        // snapshot files do; a number beyond the palette shows its low four bits.
-        const std::uint8_t number = i < g.pixels.size() ? g.pixels[i] : 0;
-        const platform::Rgb c = g.palette[number & 15u];
-        out[0] = c.r;
-        out[1] = c.g;
-        out[2] = c.b;
-        out[3] = 255;
+    // Every pixel is written below, so a picture of the same size is simply written over.
+    if (image.width != g.width || image.height != g.height) image.resize(g.width, g.height);
+    std::array<std::uint32_t, 16> word{};
+    for (std::size_t n = 0; n < word.size(); ++n) {
+        const platform::Rgb c = g.palette[n];
+        const std::array<std::uint8_t, 4> bytes{c.r, c.g, c.b, 255};
+        std::memcpy(&word[n], bytes.data(), 4);
     }
+    const std::size_t count = static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.height);
+    const std::size_t stored = std::min(count, g.pixels.size());
+    std::uint8_t* out = image.rgba.data();
+    // A number beyond the palette shows its low four bits; a framebuffer shorter than
+    // the mode reads as colour 0 beyond its end, as the snapshot files do.
+    for (std::size_t i = 0; i < stored; ++i, out += 4) std::memcpy(out, &word[g.pixels[i] & 15u], 4);
+    for (std::size_t i = stored; i < count; ++i, out += 4) std::memcpy(out, &word[0], 4);
 }
 
 void renderText(const platform::TextScreen& t, Image& image, bool cursorOn, bool blinkOn) {

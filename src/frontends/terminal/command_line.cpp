@@ -38,7 +38,7 @@ CommandLine refused(std::string problem) {
 std::string usageLine() {
     return "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols] "
            "[--symbols=auto|sextants|braille|quadrants|halfblocks|ascii] [--practice[=FILE]] " +
-           std::string(datadir::kUsage) + " [--help] [--version] [NUMBER]\n";
+           std::string(datadir::kUsage) + " [-h|--help] [--version] [NUMBER]\n";
 }
 
 std::string helpText() {
@@ -61,10 +61,11 @@ std::string helpText() {
            "                  environment variable PALMORA_GRAPHICS takes the same values\n"
            "  --symbols=SET   the symbols signs are drawn with where pixels are not used:\n"
            "                  auto (the default: sextants where the terminal is known to\n"
-           "                  draw them, else braille), sextants, braille, quadrants,\n"
-           "                  halfblocks, or ascii\n" +
+           "                  draw them, quadrants in xterm, else braille), sextants,\n"
+           "                  braille, quadrants, halfblocks, or ascii (for a font with\n"
+           "                  none of the others)\n" +
            datadir::kHelp +
-           "  --help          this text\n"
+           "  -h, --help      this text\n"
            "  --version       the version\n"
            "\n"
            "Ctrl+C quits at any time; Ctrl+L redraws the terminal.\n";
@@ -76,6 +77,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const char* g
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (!optionsEnded && arg == "-h") {
+            c.action = CommandLine::Action::Help;
+            return c;
+        }
         if (optionsEnded || arg.rfind("--", 0) != 0) {
             c.programArgs.push_back(arg);
             continue;

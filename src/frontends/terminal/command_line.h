@@ -2,8 +2,8 @@
 // The command line of palmora:
 //   palmora [--graphics=auto|sixel|kitty|iterm2|symbols]
 //           [--symbols=auto|sextants|braille|quadrants|halfblocks|ascii]
-//           [--practice[=FILE]] [--data-dir DIR] [--help] [--version] [--] [NUMBER]
-// --help and --version answer without starting the program. --practice and
+//           [--practice[=FILE]] [--data-dir DIR] [-h|--help] [--version] [--] [NUMBER]
+// -h, --help and --version answer without starting the program. --practice and
 // --practice=FILE are the program's own and go to it. --data-dir names the directory
 // the program runs in (frontends/data_dir). Any other argument that starts with "--"
 // is refused; "--" makes the arguments after it the program's own.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontends/terminal/graphics_text_cells.h"
 #include "frontends/terminal/picture_fit.h"
 #include "platform/cp437.h"
 
@@ -83,17 +84,50 @@ void ScreenView::showGraphics(const platform::PcModel& model, int columns, int r
     setCursor(0);
     if (pixels_) {
         pixels_->prepare(model, columns, rows);
+        if (pixels_->background() != pixelBackground_) {
+            // The cells under the picture change colour: everything is sent again.
+            clearok(curscr, TRUE);
+            pixels_->forget();
+            pixels_->prepare(model, columns, rows);
+            pixelBackground_ = pixels_->background();
+        }
+        // The cells the picture's parts leave free show its background.
+        const Cells& box = pixels_->box();
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const bool inBox = r >= box.row && r < box.row + box.rows && c >= box.column && c < box.column + box.columns;
+                painter_.put(r, c, U' ', 7, inBox ? pixelBackground_ : 0);
+            }
         pictureDue_ = true;
         return;
     }
     const platform::GraphicsScreen& graphics = model.graphics;
     const CellRect at = fitPicture(columns, rows);
-    const std::vector<SymbolCell>& cells = graphics_.render(graphics, at.columns, at.rows, painter_.unicode() ? symbols_ : SymbolSet::Ascii);
-    for (int r = 0; r < at.rows; ++r)
-        for (int c = 0; c < at.columns; ++c) {
-            const SymbolCell& cell = cells[static_cast<std::size_t>(r) * at.columns + c];
-            painter_.put(at.top + r, at.left + c, cell.ch, cell.fg, cell.bg);
+    // The strings shown as characters leave the symbols; their dots go first.
+    const std::vector<PlacedText> texts = placeGraphicsText(graphics, at, columns, rows);
+    const platform::GraphicsScreen* symbolSource = &graphics;
+    if (!texts.empty()) {
+        withoutText_.width = graphics.width;
+        withoutText_.height = graphics.height;
+        withoutText_.palette = graphics.palette;
+        withoutText_.pixels = pixelsWithoutText(graphics);
+        symbolSource = &withoutText_;
+    }
+    const std::vector<SymbolCell>& cells =
+        graphics_.render(*symbolSource, at.columns, at.rows, painter_.unicode() ? symbols_ : SymbolSet::Ascii);
+    // Text may reach into the margins: they are blanked each time, so none is left behind.
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            if (r >= at.top && r < at.top + at.rows && c >= at.left && c < at.left + at.columns) {
+                const SymbolCell& cell = cells[static_cast<std::size_t>(r - at.top) * at.columns + (c - at.left)];
+                painter_.put(r, c, cell.ch, cell.fg, cell.bg);
+            } else {
+                painter_.put(r, c, U' ', 7, 0);
+            }
         }
+    for (const PlacedText& text : texts)
+        for (std::size_t i = 0; i < text.text.size(); ++i)
+            painter_.put(text.row, text.column + static_cast<int>(i), text.text[i], text.fg, text.bg);
     setCursor(0);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Shows the PC model in the terminal: the 80 x 25 text screen centred, with its
 // cursor shown or hidden by the cursor shape, or while a graphics mode is on the
-// picture fitted to the whole terminal at 4:3 (as symbols, or as pixels after the
-// cells are sent: see pixel_picture.h). A terminal below 80 x 25 shows a
+// picture fitted to the whole terminal at 4:3 (as symbols with the strings drawn on it
+// as characters, see graphics_text_cells.h; or as pixels after the cells are sent: see
+// pixel_picture.h). A terminal below 80 x 25 shows a
 // notice asking for more room, and saying how to quit, instead. Every cell is written to the virtual screen
 // and ncurses sends only what changed; a change of what is shown, or a resize,
 // clears the screen first.
@@ -46,9 +47,11 @@ private:
 
     CellPainter& painter_;
     GraphicsCells graphics_;
+    platform::GraphicsScreen withoutText_;   // the pixels under the strings shown as text
     SymbolSet symbols_ = SymbolSet::Braille;
     PixelPicture* pixels_ = nullptr;
     bool pictureDue_ = false;   // send sends the picture prepared
+    int pixelBackground_ = 0;   // the colour of the cells under the picture
     Showing showing_ = Showing::Nothing;
     int columns_ = -1, rows_ = -1;
     int cursorVisibility_ = -1;

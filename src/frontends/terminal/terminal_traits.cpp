@@ -36,11 +36,13 @@ TerminalTraits traitsFromEnvironment(char** envp) {
     traits.drawsSextants = traits.kitty || term.starts_with("foot") || term == "xterm-kitty" ||
                            term == "xterm-ghostty" || program == "WezTerm" || program == "ghostty" ||
                            !variable(envp, "KITTY_WINDOW_ID").empty();
+    traits.poorUnicodeFonts = !variable(envp, "XTERM_VERSION").empty();
     return traits;
 }
 
 SymbolSet chooseSymbols(const TerminalTraits& traits) {
-    return traits.drawsSextants ? SymbolSet::Sextants : SymbolSet::Braille;
+    if (traits.drawsSextants) return SymbolSet::Sextants;
+    return traits.poorUnicodeFonts ? SymbolSet::Quadrants : SymbolSet::Braille;
 }
 
 std::optional<PixelMode> choosePixelMode(GraphicsChoice choice, const QueryAnswers& answers,
