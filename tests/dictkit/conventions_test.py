@@ -9,13 +9,14 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools", "dictkit"))
 
-from drawing import body, contact, hand, line_arrow  # noqa: E402
+from drawing import body, clear_contact, contact, hand, line_arrow  # noqa: E402
 from conventions import check_conventions  # noqa: E402
 
-# A fist in front of the chest, its top near y = 30 and its right edge near x = -8.
+# A fist in front of the chest, its top near y = 22 and its right edge near x = -6.
 FIST = hand("S", (-14, 8), arm=6)
 AT_FIST = (-7, 22)          # beside the fist
 AWAY = (-40, 55)            # far from any hand
+FIST_EDGE = (-20, 15)       # on the fist's outline, on the viewer's left
 
 
 def errors(d1, d2, *parts, face=None):
@@ -34,15 +35,21 @@ class Conventions(unittest.TestCase):
             ("a few times", "Shake it a few times.", [once], None, "no arrow has two heads"),
             ("two heads, said once", "Move it away.", [twice], None, "says no twice or repeat"),
             ("a tap without a mark", "Tap the chin.", [once], None, "no contact mark"),
-            ("a tap with a mark", "Tap the chin.", [once, contact((0, 34))], None, None),
+            ("a tap with a mark", "Tap the chin.", [once, contact((0, 34), a0=-90, spread=30)], None, None),
+            ("a mark crowded by the lines around it", "Tap the chin.", [once, contact(FIST_EDGE, a0=90)], None,
+             "runs into the lines around it"),
+            ("a mark turned clear of them", "Tap the chin.", [once, clear_contact(FIST_EDGE, body(), FIST)], None,
+             None),
             ("a face named, none drawn", "Frown, with a sad face.", [once], None, "names a sad face"),
             ("a face named and drawn", "Frown, with a sad face.", [once], "sad", None),
             ("a question face", "Shake, with a questioning face.", [once], "question", None),
             ("a face drawn, none named", "Move it away.", [once], "sad", "does not name"),
             ("an arrow away from the hands", "Move it away.", [line_arrow(AWAY, (-30, 55))], None,
              "starts away from the hands"),
-            ("a back-and-forth arrow across the hand", "Shake it.", [line_arrow((-34, 16), (0, 16), both=True)],
+            ("a back-and-forth arrow passing the hand", "Shake it.", [line_arrow((-40, 24), (-6, 24), both=True)],
              None, None),
+            ("an arrow through the hand", "Move it away.", [line_arrow(AT_FIST, (-30, 14))], None,
+             "inside a hand's outline"),
             ("an arrow along the shoulder", "Move it away.", [line_arrow((-9, 28.3), (-20, 26.8))], None,
              "along the body's outline"),
         ]

@@ -364,11 +364,12 @@ def dashes(segs, on=2.0, off=1.5):
     return out
 
 
-def strokes(parts):
-    """Pen paths (lists of integer points) for the visible lines of the parts."""
+def strokes(parts, dash=(2.0, 1.5)):
+    """Pen paths (lists of integer points) for the visible lines of the parts; dashed
+    lines are cut into dashes dash[0] long with gaps dash[1]."""
     solid, dashed = visible_segments(parts)
     grid = [(_r(a), _r(b)) for a, b in solid]
-    return paths(grid) + dashes(dashed)
+    return paths(grid) + dashes(dashed, *dash)
 
 
 def records(paths_, width):
