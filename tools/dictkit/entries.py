@@ -355,7 +355,7 @@ def today():
     return fig(palm_up("Y", (-39, 44), scale=0.34, squash=0.8, elbow=(-44, 48)),
                palm_up("Y", (-23, 44), flip=True, scale=0.34, squash=0.8, elbow=(-18, 48)),
                line_arrow((-39, 33.5), (-39, 26.5)), line_arrow((-23, 33.5), (-23, 26.5)),
-               hand("side", (38, 12), rot=90, flip=True, dz=10, arm=9, anchor=(10, 0)),
+               hand("side", (31, 11), rot=90, flip=True, dz=10, arm=9, anchor=(10, 0)),
                hand("1", (12, 30), dz=20, arm=17, scale=0.5, wrist=10),
                dashed(hand("1", (21, 22), rot=-50, scale=0.5)),
                arrow([(9, 52.5), (20, 52), (29, 47), (33, 42)], size=3), then_arrow((-13, 34), (-5, 34)), figure=False)
