@@ -286,11 +286,12 @@ def sad():
 
 def sign():
     # index hands palm forward at mid-chest; each circles back toward the body, a
-    # narrow ellipse being the circle seen from the front; one hand's arrow is at the
-    # top of its circle while the other's is at the bottom: they alternate
-    return fig(hand("1front", (-15, 1), dz=10, arm=4, scale=0.45), hand("1front", (15, 1), flip=True, dz=10, arm=4, scale=0.45),
-               circle_arrow(-6.2, 16.5, 3, 5, start=150, size=3.5),
-               circle_arrow(13.4, 21.5, 3, 5, start=210, clockwise=True, size=3.5))
+    # narrow upright ellipse being the circle seen from the front; one hand's arrow
+    # ends at the top of its circle while the other's ends at the bottom: they take
+    # turns
+    return fig(hand("1front", (-16, 1), dz=10, arm=4, scale=0.5), hand("1front", (16, 1), flip=True, dz=10, arm=4, scale=0.5),
+               circle_arrow(-6, 17, 3.3, 6.5, start=150, size=3.5),
+               circle_arrow(6, 17, 3.3, 6.5, start=-30, size=3.5))
 
 
 def sorry():
