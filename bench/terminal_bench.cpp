@@ -3,6 +3,8 @@
 //   palmora-terminal-bench timing MS [SIGNS]   SIGNS signs (default 100) each shown for
 //       MS through the terminal Host's pauses: each sign's time on screen (from its
 //       picture having arrived to the next one having arrived) against MS
+//   palmora-terminal-bench practice MS [SIGNS]   the same through the practice's spelling
+//       of words (its blank before each word counts as a sign), at 1000 / MS letters a second
 //   palmora-terminal-bench output [COLUMNSxROWS]   one VGA sign screen turned into
 //       terminal output: time and bytes for a whole redraw and for a change of sign,
 //       as symbols and as each protocol's pixels (encoding only, for 10 x 20 pixel cells)
@@ -35,6 +37,8 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/program_exit.h"
+#include "practice/practice_screen.h"
+#include "practice/practice_state.h"
 #include "settings/settings.h"
 #include "signs/sign_screen.h"
 
@@ -126,7 +130,25 @@ constexpr char kLetters[] = "ASEMNTUVRKPGQBCDFHIJLOWXYZ";
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-int timing(unsigned pauseMs, int signs) {
+// SIGNS + 1 pauses or more of MS each on the sign screen: signs drawn one by one, or
+// words spelled by the practice.
+void showSigns(unsigned pauseMs, int signs, bool practiceWords) {
+    if (!practiceWords) {
+        for (int i = 0; i <= signs; ++i) {
+            drawSign(kLetters[i % (sizeof kLetters - 1)]);
+            platform::delay(pauseMs);
+        }
+        return;
+    }
+    practice::resetPractice();
+    practice::state().speed = 1000.0 / pauseMs;
+    // Twenty letters without a double letter, so every pause is a whole sign's.
+    constexpr char kWord[] = "ASEMNTUVRKPGQBCDFHIJ";
+    constexpr int kPausesPerWord = 21;   // its blank and its twenty signs
+    for (int shown = 0; shown <= signs; shown += kPausesPerWord) practice::spellWord(kWord);
+}
+
+int timing(unsigned pauseMs, int signs, bool practiceWords) {
     std::vector<PtyCapture::Piece> pieces;
     FILE* out = nullptr;
     {
@@ -139,10 +161,7 @@ int timing(unsigned pauseMs, int signs) {
             try {
                 openSigns();
                 // One sign more than measured: the last measured sign ends when the next appears.
-                for (int i = 0; i <= signs; ++i) {
-                    drawSign(kLetters[i % (sizeof kLetters - 1)]);
-                    platform::delay(pauseMs);
-                }
+                showSigns(pauseMs, signs, practiceWords);
                 platform::closegraph();
             } catch (const platform::ProgramExit& e) {
                 return e.code;
@@ -245,12 +264,13 @@ int output(int columns, int rows) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C.UTF-8");
     const std::string what = argc > 1 ? argv[1] : "";
-    if (what == "timing" && argc > 2) return timing(static_cast<unsigned>(std::atoi(argv[2])), argc > 3 ? std::atoi(argv[3]) : 100);
+    if ((what == "timing" || what == "practice") && argc > 2)
+        return timing(static_cast<unsigned>(std::atoi(argv[2])), argc > 3 ? std::atoi(argv[3]) : 100, what == "practice");
     if (what == "output") {
         int columns = 100, rows = 30;
         if (argc > 2) std::sscanf(argv[2], "%dx%d", &columns, &rows);
         return output(columns, rows);
     }
-    std::fprintf(stderr, "usage: palmora-terminal-bench timing MS [SIGNS] | output [COLUMNSxROWS]\n");
+    std::fprintf(stderr, "usage: palmora-terminal-bench timing MS [SIGNS] | practice MS [SIGNS] | output [COLUMNSxROWS]\n");
     return 2;
 }

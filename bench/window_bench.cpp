@@ -1,5 +1,5 @@
-// The window's costs: picturing the screen model, and how closely a pause keeps its
-// deadline. The pause needs a display (run under Xvfb: xvfb-run -a build/bench/bench/palmora-window-bench).
+// The window's costs: picturing the screen model, scaling the picture to the window
+// (which the web page does too), and how closely a pause keeps its deadline. The pause needs a display (run under Xvfb: xvfb-run -a build/bench/bench/palmora-window-bench).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,7 +8,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
+#include "frontends/picture/picture_fit.h"
+#include "frontends/picture/picture_scale.h"
 #include "frontends/picture/screen_picture.h"
 #include "frontends/window/window_host.h"
 #include "frontends/window/window_screen.h"
@@ -49,6 +52,45 @@ void BM_PictureOfVgaScreen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PictureOfVgaScreen);
+
+// The text screen scaled into an area of range(0) x range(1) pixels as the frontends
+// fit it, from scratch each time (a new screen).
+void BM_ScaleTextScreen(benchmark::State& state) {
+    picture::Image image;
+    picture::render(textModel(), image, true);
+    const picture::Fit fit = picture::fitScreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                                image.width, image.height);
+    picture::Image scaled;
+    for (auto _ : state) {
+        picture::scalePicture(image, fit.dest.width, fit.dest.height, fit.filter, scaled);
+        benchmark::DoNotOptimize(scaled.rgba.data());
+    }
+    state.SetLabel(std::to_string(fit.dest.width) + "x" + std::to_string(fit.dest.height) +
+                   (fit.filter == picture::Filter::Area ? " area" : fit.filter == picture::Filter::Sharp ? " sharp" : " nearest"));
+}
+BENCHMARK(BM_ScaleTextScreen)->Args({320, 240})->Args({1366, 657})->Args({1920, 1080})->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
+
+// The cursor blinking on the same screen: only the rows of its cell are scaled again.
+void BM_ScaleBlinkingCursor(benchmark::State& state) {
+    platform::PcModel model = textModel();
+    model.text.cursorX = 40;
+    model.text.cursorY = 12;
+    model.text.cursorShape = 0x0607;
+    picture::Image on, off;
+    picture::render(model, on, true);
+    picture::render(model, off, false);
+    const picture::Fit fit = picture::fitScreen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                                on.width, on.height);
+    picture::PictureScaler scaler;
+    bool phase = false;
+    for (auto _ : state) {
+        phase = !phase;
+        const picture::RowSpan rows = scaler.scale(phase ? on : off, fit.dest.width, fit.dest.height, fit.filter);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_ScaleBlinkingCursor)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 // Each iteration is one pause of range(0) ms; "worst_off_ms" is the largest distance
 // between the time it took and the time asked for.

@@ -16,7 +16,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(font_image text_drawing settings dictionary text_file key_script command_line font_source console_font)
+  targets=(font_image text_drawing settings dictionary text_file key_script command_line word_list font_source dictionary_source console_font)
 fi
 
 cmake --preset fuzz >/dev/null

@@ -25,5 +25,15 @@ cmake --build "$here/build/release" --target "$program" palmora_dictionary_data
 data_dir="${XDG_DATA_HOME:-$HOME/.local/share}/palmora"
 "$here/scripts/seed-data.sh" "$data_dir" "$here/data" "$here/build/release/shipped"
 
+# A word list given as --practice=FILE is found from here, where the user typed it.
+args=()
+for arg in "$@"; do
+  case "$arg" in
+    --practice=/*) ;;
+    --practice=?*) if [ -e "${arg#--practice=}" ]; then arg="--practice=$(pwd)/${arg#--practice=}"; fi ;;
+  esac
+  args+=("$arg")
+done
+
 cd "$data_dir"
-exec "$executable" "$@"
+exec "$executable" ${args[@]+"${args[@]}"}

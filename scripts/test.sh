@@ -16,10 +16,7 @@ for preset in debug asan; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
-  # A test that fails is run once more: the window's end-to-end tests, which start an X
-  # server and a real window each, fail at their start about once in a dozen runs of
-  # the suite, a fault not yet found. A test that fails twice fails the run.
-  ctest --preset "$preset" -j "$jobs" --repeat until-pass:2
+  ctest --preset "$preset" -j "$jobs"
 done
 
 echo "== web page build and browser tests"

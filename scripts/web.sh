@@ -7,9 +7,10 @@
 # palmora.data, service_worker.js); any static web server can serve it. Here Python's
 # serves it on http://localhost:N/ (default 8000) until Ctrl+C. --no-serve only builds.
 #
-# The build-time tools (font compiler, bitmap font converter) run natively: they are
-# built in the release tree first, with the starter dictionary, and the web build runs
-# them and preloads the dictionary from there.
+# The build-time tools (font compiler, bitmap font converter, icon renderer) run
+# natively: they are built in the release tree first, with the starter dictionary, and
+# the web build runs them and preloads the dictionary from there. palmora.js is
+# minified by the Closure Compiler, installed from npm into tools/closure.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 port=8000
@@ -28,10 +29,16 @@ cd "$here"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake --preset release >/dev/null
-cmake --build build/release --target palmora-bitmapfont palmora-fontc palmora_dictionary_data
+cmake --build build/release --target palmora-bitmapfont palmora-fontc palmora-icon palmora_dictionary_data
+# palmora.js is minified by the Closure Compiler of tools/closure (from npm).
+if [ ! -f tools/closure/node_modules/.package-lock.json ] ||
+   [ tools/closure/package-lock.json -nt tools/closure/node_modules/.package-lock.json ]; then
+  npm ci --prefix tools/closure --no-audit --no-fund
+fi
 # Emscripten's JavaScript tools find their Node modules where Debian puts them.
 export NODE_PATH=/usr/share/nodejs
-cmake --preset web "${launcher[@]}" >/dev/null
+cmake --preset web "${launcher[@]}" \
+  -DPALMORA_CLOSURE_COMPILER="$here/tools/closure/node_modules/.bin/google-closure-compiler" >/dev/null
 cmake --build --preset web -j "$(nproc)"
 
 page="$here/build/web/page"

@@ -25,4 +25,16 @@ std::int16_t lettersPromptOptionFrom(const std::vector<std::string>& args) {
     return static_cast<std::int16_t>(value);
 }
 
+PracticeRequest practiceRequestFrom(const std::vector<std::string>& args) {
+    PracticeRequest request;
+    for (const std::string& arg : args) {
+        if (arg == "--practice") {
+            request = {true, std::nullopt};
+        } else if (arg.rfind("--practice=", 0) == 0) {
+            request = {true, arg.substr(11)};
+        }
+    }
+    return request;
+}
+
 }  // namespace shell

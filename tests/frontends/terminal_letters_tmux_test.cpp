@@ -2,12 +2,11 @@
 // sent with send-keys, the screen read back with capture-pane. The sign screen comes
 // out as the terminal's symbols; the hand's picture must stand where the sign goes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -48,28 +47,42 @@ Ink inkOf(const std::string& screen) {
     return ink;
 }
 
+// A private tmux server, its socket in the test's own directory: no other test run on
+// the machine, now or earlier, can have a server there.
+// What keeps the ink from being a sign where the sign goes, or nothing. 100 x 30 cells
+// show the 320 x 200 CGA screen as 80 x 30 cells from column 10; the sign is centred at
+// (160, 90): column 50, row 13.5, and 47 x 40 units at size 3 spans about a third of the
+// width and more than half of the height.
+std::string misplaced(const Ink& ink) {
+    const int middleColumn = (ink.left + ink.right) / 2, middleRow = (ink.top + ink.bottom) / 2;
+    const int width = ink.right - ink.left, height = ink.bottom - ink.top;
+    if (ink.cells <= 40) return "only " + std::to_string(ink.cells) + " cells of ink";
+    if (std::abs(middleColumn - 50) > 4) return "the middle in column " + std::to_string(middleColumn);
+    if (std::abs(middleRow - 13) > 3) return "the middle on row " + std::to_string(middleRow);
+    if (width <= 15 || width >= 45) return std::to_string(width) + " columns wide";
+    if (height <= 10 || height >= 28) return std::to_string(height) + " rows high";
+    return "";
+}
+
 class LettersInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
-        socket_ = "palmora-letters-" + std::to_string(getpid());
+        socket_ = (dir_ / "tmux.socket").string();
         std::ofstream(dir_ / "PAL1.DCT");   // an empty dictionary: no notice about it
         const std::string command = std::string(PALMORA_TERMINAL_EXE) + " 2; echo status=$?; sleep 60";
         tmux("-f /dev/null new-session -d -s t -x 100 -y 30 -c '" + dir_.path().string() +
              "' -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e TERM=tmux-256color '" + command + "'");
     }
-    void TearDown() override {
-        const std::string path = tmux("display-message -p '#{socket_path}'");
-        tmux("kill-server");
-        if (!path.empty()) std::remove(path.substr(0, path.find('\n')).c_str());
-    }
+    void TearDown() override { tmux("kill-server"); }
 
-    std::string tmux(const std::string& args) { return run("tmux -u -L " + socket_ + " " + args + " 2>&1"); }
+    std::string tmux(const std::string& args) { return run("tmux -u -S '" + socket_ + "' " + args + " 2>&1"); }
     void keys(const std::string& names) { tmux("send-keys -t t " + names); }
     std::string screen() { return tmux("capture-pane -p -t t"); }
 
-    // Waits up to ten seconds for the screen to pass the test.
+    // Waits for the screen to pass the test: long enough for a busy machine; a screen
+    // that comes ends the wait at once.
     bool waitUntil(const std::function<bool(const std::string&)>& test, const std::string& what) {
-        const auto end = std::chrono::steady_clock::now() + 10s;
+        const auto end = std::chrono::steady_clock::now() + 30s;
         std::string s;
         while (std::chrono::steady_clock::now() < end) {
             s = screen();
@@ -96,20 +109,15 @@ TEST_F(LettersInTmux, SignOfTheKeyStandsWhereTheSignGoes) {
     ASSERT_TRUE(waitUntil([](const std::string& s) { return inkOf(s).cells == 0; }, "the blank sign screen"));
 
     keys("b");
-    ASSERT_TRUE(waitUntil([](const std::string& s) { return inkOf(s).cells > 40; }, "the sign of B"));
-    const std::string b = screen();
-    const Ink ink = inkOf(b);
-    // 100 x 30 cells show the 320 x 200 CGA screen as 80 x 30 cells from column 10; the
-    // sign is centred at (160, 90): column 50, row 13.5, and 47 x 40 units at size 3
-    // spans about a third of the width and more than half of the height.
-    const int middleColumn = (ink.left + ink.right) / 2;
-    const int middleRow = (ink.top + ink.bottom) / 2;
-    EXPECT_NEAR(middleColumn, 50, 4) << b;
-    EXPECT_NEAR(middleRow, 13, 3) << b;
-    EXPECT_GT(ink.right - ink.left, 15) << b;
-    EXPECT_LT(ink.right - ink.left, 45) << b;
-    EXPECT_GT(ink.bottom - ink.top, 10) << b;
-    EXPECT_LT(ink.bottom - ink.top, 28) << b;
+    // The terminal may show a part of the sign first: the whole sign is waited for.
+    std::string b;
+    waitUntil(
+        [&](const std::string& s) {
+            b = s;
+            return misplaced(inkOf(s)).empty();
+        },
+        "the sign of B where it goes");
+    EXPECT_EQ(misplaced(inkOf(b)), "") << b;
 
     // Another key, another hand shape in the same place.
     keys("y");

@@ -31,6 +31,10 @@ TEST(TerminalCommandLine, OptionsNumbersAndRefusals) {
         {{}, "iterm2", Action::Run, GraphicsChoice::Iterm2, {}},
         {{}, "", Action::Run, GraphicsChoice::Auto, {}},
         {{"--", "--help"}, nullptr, Action::Run, GraphicsChoice::Auto, {"--help"}},
+        {{"--practice"}, nullptr, Action::Run, GraphicsChoice::Auto, {"--practice"}},
+        {{"--practice=my words.txt", "--graphics=kitty"}, nullptr, Action::Run, GraphicsChoice::Kitty,
+         {"--practice=my words.txt"}},
+        {{"--practiced"}, nullptr, Action::Refuse, GraphicsChoice::Auto, {}},
         {{"7", "--help"}, nullptr, Action::Help, GraphicsChoice::Auto, {}},
         {{"--version"}, "nonsense", Action::Version, GraphicsChoice::Auto, {}},
         {{"--helpme"}, nullptr, Action::Refuse, GraphicsChoice::Auto, {}},
@@ -53,6 +57,7 @@ TEST(TerminalCommandLine, OptionsNumbersAndRefusals) {
     }
     EXPECT_EQ(parseCommandLine({"--bogus"}, nullptr).problem, "unknown option \"--bogus\"");
     EXPECT_EQ(helpText().rfind(usageLine(), 0), 0u) << "help starts with the usage line";
+    EXPECT_NE(helpText().find("  --practice=FILE "), std::string::npos);
 }
 
 using Clock = PauseSchedule::Clock;

@@ -1,7 +1,8 @@
 // A small program run through the terminal Host, for the tmux tests and for looking
 // at the output by eye. Its first argument picks what it does:
 //   keys      shows the count and BIOS key word of the last key typed; q ends it
-//   delay     waits 1.5 s, then says whether a key was typed meanwhile and echoes keys
+//   delay     pauses until a key has come (half a second at a time, up to a minute), then
+//             says whether one did and echoes keys
 //   graphics  a VGA 640x480 picture of one-pixel lines (a white frame, light green
 //             diagonal and cross) and a yellow ring of single points; after a key the
 //             same on CGA 320x200 (yellow frame, light green lines, light red ring);
@@ -71,8 +72,14 @@ void run(const char* what) {
     if (std::strcmp(what, "keys") == 0) {
         echoKeys();
     } else if (std::strcmp(what, "delay") == 0) {
-        platform::delay(1500);
-        platform::cprintf("typed during delay: %s\r\n", platform::kbhit() ? "yes" : "no");
+        // Pause after pause: the key that the test types once it sees this screen comes
+        // during one, however late a busy machine lets the test see it.
+        bool typed = false;
+        for (int i = 0; i < 120 && !typed; ++i) {
+            platform::delay(500);
+            typed = platform::kbhit() != 0;
+        }
+        platform::cprintf("typed during delay: %s\r\n", typed ? "yes" : "no");
         echoKeys();
     } else if (std::strcmp(what, "graphics") == 0) {
         drawPicture(platform::VGA, 2);

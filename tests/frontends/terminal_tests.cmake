@@ -28,7 +28,6 @@ add_dependencies(terminal_tmux_test palmora palmora-headless terminal_probe)
 # palmora in xterm with sixel graphics under Xvfb, its sign compared with the headless runner's.
 add_test(NAME terminal_xterm_test
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/terminal_xterm_test.sh $<TARGET_FILE:palmora> $<TARGET_FILE:palmora-headless>)
-set_tests_properties(terminal_xterm_test PROPERTIES RUN_SERIAL TRUE)
 
 # Letters mode reached in the real palmora, its sign found on the terminal.
 palmora_add_test(terminal_letters_tmux_test

@@ -36,25 +36,33 @@ std::string shellQuote(const std::string& s) {
 using test_support::cellsOf;
 std::string capture(const std::string& command) { return test_support::commandOutput(command); }
 
-// The process exists and has not ended (an ended one may wait as a zombie for its
-// parent).
-bool running(pid_t pid) {
-    if (pid <= 0) return false;
+// The state letter of a process (R running, S sleeping, Z ended, waiting for its
+// parent...), or 0 when there is no such process.
+char processState(pid_t pid) {
+    if (pid <= 0) return 0;
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
-    if (!std::getline(stat, line)) return false;
+    if (!std::getline(stat, line)) return 0;
     const std::size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+    return close != std::string::npos && close + 2 < line.size() ? line[close + 2] : 0;
 }
 
+// The process exists and has not ended.
+bool running(pid_t pid) {
+    const char state = processState(pid);
+    return state != 0 && state != 'Z';
+}
+
+// How long a screen that must come is waited for: enough for a busy machine; a screen
+// that comes ends the wait at once.
+constexpr auto kPatience = 30s;
+
 // One private tmux server with one pane running an interactive shell in a fresh
-// temporary directory.
+// temporary directory, which also holds the server's socket: no other test run on the
+// machine, now or earlier, can have a server there.
 class Terminal {
 public:
-    Terminal(int columns, int rows) {
-        static int serial = 0;
-        const std::string id = std::to_string(getpid()) + "-" + std::to_string(++serial);
-        socket_ = "palmora-test-" + id;
+    Terminal(int columns, int rows) : socket_((dir() / "tmux.socket").string()) {
         std::ofstream(dir() / "tmux.conf") << "set -g default-terminal tmux-256color\n"
                                              "set -g status off\n"
                                              "set -g history-limit 100\n";
@@ -64,22 +72,18 @@ public:
              shellQuote("env PS1='ready> ' bash --norc --noprofile"));
         waitFor("ready>");
         server_ = static_cast<pid_t>(std::atol(tmux("display-message -p '#{pid}'").c_str()));
-        socketPath_ = tmux("display-message -p '#{socket_path}'");
-        if (!socketPath_.empty() && socketPath_.back() == '\n') socketPath_.pop_back();
     }
     ~Terminal() {
         tmux("kill-server");
-        // The server is ours: make sure it is gone, and its socket with it.
+        // The server is ours: make sure it is gone (its socket goes with the directory).
         for (int i = 0; i < 50 && running(server_); ++i) std::this_thread::sleep_for(20ms);
         if (running(server_)) ::kill(server_, SIGKILL);
-        std::error_code ignored;
-        if (!socketPath_.empty()) fs::remove(socketPath_, ignored);
     }
 
     const fs::path& dir() const { return dir_.path(); }
 
     std::string tmux(const std::string& args) const {
-        return capture("tmux -u -L " + socket_ + " " + args + " 2>&1");
+        return capture("tmux -u -S " + shellQuote(socket_) + " " + args + " 2>&1");
     }
     void keys(const std::string& args) const { tmux("send-keys -t t " + args); }
     void type(const std::string& text) const { tmux("send-keys -t t -l " + shellQuote(text)); }
@@ -100,10 +104,10 @@ public:
         tmux("resize-window -t t -x " + std::to_string(columns) + " -y " + std::to_string(rows));
     }
 
-    // Waits up to ten seconds for the screen to satisfy the test; false and the
-    // screen reported when it never does.
+    // Waits for the screen to satisfy the test; false and the screen reported when it
+    // never does.
     bool waitUntil(const std::function<bool(const std::string&)>& test, const std::string& what) const {
-        const auto end = std::chrono::steady_clock::now() + 10s;
+        const auto end = std::chrono::steady_clock::now() + kPatience;
         std::string s;
         while (std::chrono::steady_clock::now() < end) {
             s = screen();
@@ -136,7 +140,6 @@ public:
 private:
     test_support::TempDir dir_;
     std::string socket_;
-    std::string socketPath_;
     pid_t server_ = 0;
 };
 
@@ -300,13 +303,27 @@ long contextSwitches(pid_t pid) {
     return total;
 }
 
+// Waits until the process sleeps and has stopped switching for a moment: it has done
+// what it had to and waits. False when it never rests.
+bool comesToRest(pid_t pid) {
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    long before = contextSwitches(pid);
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(200ms);
+        const long now = contextSwitches(pid);
+        if (now == before && processState(pid) == 'S') return true;
+        before = now;
+    }
+    return false;
+}
+
 TEST(TerminalFrontend, IdleProgramNeverWakes) {
     Terminal t(100, 30);
     start(t, kPalmora);
     startToMenu(t);
     const pid_t pid = t.foregroundChild();
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(300ms);   // the menu drawn and sent
+    ASSERT_TRUE(comesToRest(pid)) << "the program never came to rest after drawing the menu";
     const long before = contextSwitches(pid);
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(contextSwitches(pid), before) << "the waiting program woke up";
@@ -447,14 +464,30 @@ TEST(TerminalFrontend, FailuresEndWithTheirMessageReadableAndTheTerminalRestored
     }
 }
 
+// Whether the signal was sent to the process and waits to be taken.
+bool signalWaits(pid_t pid, int number) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string l; std::getline(status, l);)
+        if ((l.rfind("SigPnd:", 0) == 0 || l.rfind("ShdPnd:", 0) == 0) &&
+            (std::stoull(l.substr(7), nullptr, 16) >> (number - 1) & 1) != 0)
+            return true;
+    return false;
+}
+
 TEST(TerminalFrontend, SecondSignalRestoresABusyProgramsTerminal) {
     Terminal t(100, 30);
     start(t, kProbe + " busy");
     ASSERT_TRUE(t.waitFor("busy scenario ready"));
     const pid_t pid = t.foregroundChild();
     ASSERT_GT(pid, 0);
-    // The first is only noted, for a Host call that a busy program does not make.
+    // The first is only noted, for a Host call that a busy program does not make. It
+    // must have been taken before the second is sent: two signals of one kind that wait
+    // together are one.
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    while (signalWaits(pid, SIGTERM) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(signalWaits(pid, SIGTERM)) << "the program never took the first signal";
     std::this_thread::sleep_for(200ms);
     EXPECT_NE(t.screen().find("busy scenario ready"), std::string::npos);
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
@@ -463,36 +496,44 @@ TEST(TerminalFrontend, SecondSignalRestoresABusyProgramsTerminal) {
     EXPECT_TRUE(t.waitFor("modes-restored"));
 }
 
+// 100 x 30 cells give a picture of 80 x 30 cells from column 10: its one-pixel frame
+// must show on its first and last row and column, and nothing beside it. The middle
+// line, pixel row 239 of 480 (99 of 200), is dot row 44 of 90: cell row 14. What the
+// screen's lines show otherwise, or nothing when they show that.
+std::string pictureFault(const std::vector<std::string>& l) {
+    if (l.size() < 30) return "only " + std::to_string(l.size()) + " rows";
+    for (int row = 0; row < 30; ++row) {
+        const std::vector<std::string> cells = cellsOf(l[row]);
+        const std::string at = " on row " + std::to_string(row);
+        if (cells.size() < 90) return "only " + std::to_string(cells.size()) + " cells" + at;
+        for (int c = 0; c < 10; ++c)
+            if (cells[c] != " ") return "something beside the picture in column " + std::to_string(c) + at;
+        const bool line = row == 0 || row == 29 || row == 14;
+        for (int c = 10; c < 90; ++c)
+            if (cells[c] == " " && (line || c == 10 || c == 89)) return "a gap in column " + std::to_string(c) + at;
+    }
+    return "";
+}
+
 TEST(TerminalFrontend, GraphicsPictureFillsFourToThreeWithThinLinesVisible) {
     Terminal t(100, 30);
     start(t, kProbe + " graphics");
-    // 100 x 30 cells give a picture of 80 x 30 cells from column 10: its one-pixel frame
-    // must show on its first and last row and column, and nothing beside it. The
-    // middle line, pixel row 239 of 480 (99 of 200), is dot row 44 of 90: cell row 14.
     struct Mode {
         const char* name;
         const char* ringColour;   // the SGR of the ring of single points
     };
     for (const Mode& mode : {Mode{"VGA", "\x1b[93m"}, Mode{"CGA", "\x1b[91m"}}) {
         SCOPED_TRACE(mode.name);
-        ASSERT_TRUE(t.waitUntil(
+        // The whole picture: the terminal may show a part of it first.
+        std::string fault;
+        const bool shown = t.waitUntil(
             [&](const std::string&) {
-                const std::string s = t.screen(true);
-                return s.find(mode.ringColour) != std::string::npos && t.lines().size() >= 30 &&
-                       cellsOf(t.lines()[0]).size() >= 90 && cellsOf(t.lines()[0])[10] != " ";
+                fault = t.screen(true).find(mode.ringColour) == std::string::npos ? "no ring in its colour"
+                                                                                   : pictureFault(t.lines());
+                return fault.empty();
             },
-            "the picture"));
-        const std::vector<std::string> l = t.lines();
-        for (int row = 0; row < 30; ++row) {
-            const std::vector<std::string> cells = cellsOf(l[row]);
-            ASSERT_GE(cells.size(), 90u) << "row " << row;
-            for (int c = 0; c < 10; ++c) EXPECT_EQ(cells[c], " ") << "row " << row << " column " << c;
-            EXPECT_NE(cells[10], " ") << "left edge, row " << row;
-            EXPECT_NE(cells[89], " ") << "right edge, row " << row;
-            if (row == 0 || row == 29 || row == 14) {
-                for (int c = 10; c < 90; ++c) EXPECT_NE(cells[c], " ") << "row " << row << " column " << c;
-            }
-        }
+            "the picture");
+        ASSERT_TRUE(shown) << fault;
         t.keys("Space");
     }
     ASSERT_TRUE(t.waitFor("back in text"));
@@ -547,33 +588,41 @@ TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
     const int width = box[4], height = box[5];
     const int left = 10 + box[0] * 160 / width / 2, right = 10 + box[2] * 160 / width / 2;
     const int top = box[1] * 120 / height / 4, bottom = box[3] * 120 / height / 4;
-    std::vector<std::string> l;
-    ASSERT_TRUE(t.waitUntil(
+    // Where the screen has ink, and the first cell that is no braille. The terminal may
+    // show a part of the sign first: the whole sign is waited for.
+    struct Ink {
+        int left = 1000, top = 1000, right = -1, bottom = -1;
+        std::string notBraille;
+    };
+    Ink ink;
+    t.waitUntil(
         [&](const std::string&) {
-            l = t.lines();
-            return l.size() > static_cast<std::size_t>(bottom) && l[top].find_first_not_of(' ') != std::string::npos &&
-                   l[bottom].find_first_not_of(' ') != std::string::npos;
+            ink = Ink{};
+            const std::vector<std::string> l = t.lines();
+            for (int row = 0; row < static_cast<int>(l.size()); ++row) {
+                const std::vector<std::string> cells = cellsOf(l[row]);
+                for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+                    const std::string& cell = cells[column];
+                    if (cell == " ") continue;
+                    // U+2801 to U+28FF: E2 A0 81 to E2 A3 BF.
+                    if (ink.notBraille.empty() &&
+                        !(cell.size() == 3 && cell[0] == '\xE2' && (cell[1] & 0xFC) == ('\xA0' & 0xFC)))
+                        ink.notBraille = cell + " at " + std::to_string(column) + "," + std::to_string(row);
+                    ink.left = std::min(ink.left, column);
+                    ink.top = std::min(ink.top, row);
+                    ink.right = std::max(ink.right, column);
+                    ink.bottom = std::max(ink.bottom, row);
+                }
+            }
+            return ink.notBraille.empty() && ink.left == left && ink.right == right && ink.top == top &&
+                   ink.bottom == bottom;
         },
-        "the sign"));
-    int foundLeft = 1000, foundTop = 1000, foundRight = -1, foundBottom = -1;
-    for (int row = 0; row < static_cast<int>(l.size()); ++row) {
-        const std::vector<std::string> cells = cellsOf(l[row]);
-        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
-            if (cells[column] == " ") continue;
-            // U+2801 to U+28FF: E2 A0 81 to E2 A3 BF.
-            EXPECT_TRUE(cells[column].size() == 3 && cells[column][0] == '\xE2' &&
-                        (cells[column][1] & 0xFC) == ('\xA0' & 0xFC))
-                << "not braille at " << column << "," << row << ": " << cells[column];
-            foundLeft = std::min(foundLeft, column);
-            foundTop = std::min(foundTop, row);
-            foundRight = std::max(foundRight, column);
-            foundBottom = std::max(foundBottom, row);
-        }
-    }
-    EXPECT_EQ(foundLeft, left);
-    EXPECT_EQ(foundRight, right);
-    EXPECT_EQ(foundTop, top);
-    EXPECT_EQ(foundBottom, bottom);
+        "the whole sign");
+    EXPECT_EQ(ink.notBraille, "");
+    EXPECT_EQ(ink.left, left);
+    EXPECT_EQ(ink.right, right);
+    EXPECT_EQ(ink.top, top);
+    EXPECT_EQ(ink.bottom, bottom);
     t.keys("Escape");
     ASSERT_TRUE(t.waitFor(kTitle));
     t.type("e");

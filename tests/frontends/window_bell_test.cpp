@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -13,19 +14,28 @@
 namespace window {
 namespace {
 
+// The bell's own clock, moved by the test: what the bell reckons does not depend on
+// how long the test waits between two lines.
+std::uint64_t fakeTicks = 0;
+
 TEST(WindowBell, ATonePlaysForAShortWhileAndTheDeviceRestsAfterIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
-        BellTone bell;
+        fakeTicks = 1000;
+        BellTone bell([] { return fakeTicks; });
         EXPECT_EQ(bell.settle(), std::nullopt);   // nothing rung, no device opened
         bell.ring();
         const auto left = bell.settle();
         ASSERT_TRUE(left.has_value()) << SDL_GetError();
-        EXPECT_GE(*left, 100u);
+        // The tone's 150 ms and the device's buffer.
+        EXPECT_GE(*left, 150u);
         EXPECT_LE(*left, 1000u);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        fakeTicks += *left;
+        // Once its time has passed the device rests as soon as it has played what it
+        // was given, which the dummy driver does in real time.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (bell.settle() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(*bell.settle()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         EXPECT_EQ(bell.settle(), std::nullopt);
     }
     unsetenv("SDL_AUDIODRIVER");

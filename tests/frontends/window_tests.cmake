@@ -8,10 +8,11 @@ palmora_add_test(window_test
   LIBS palmora_window)
 
 find_package(X11 REQUIRED)
-palmora_add_test(window_xvfb_test SERIAL
+palmora_add_test(window_xvfb_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/window_xvfb_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_x_session.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/picture_checks.cpp
   LIBS palmora_test_support palmora_picture X11::X11)
 target_compile_definitions(window_xvfb_test PRIVATE PALMORA_WINDOW_EXE="$<TARGET_FILE:palmora-window>")
 add_dependencies(window_xvfb_test palmora-window)

@@ -98,11 +98,14 @@ XServer::XServer(int width, int height) {
         why_ = "no pipe for Xvfb's display number";
         return;
     }
-    // Xvfb picks a free display and writes its number to the descriptor we give it.
+    // Xvfb picks a free display and writes its number to the descriptor we give it once
+    // it takes connections. Auto-repeat is off: on a busy machine xdotool's key release
+    // can come later than the repeat delay, and the server would type the key again.
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     Start how;
     how.passFd = fds[1];
-    pid_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"}, environmentWith({}), how);
+    pid_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-r"}, environmentWith({}),
+                 how);
     close(fds[1]);
     if (pid_ < 0) {
         close(fds[0]);

@@ -16,7 +16,9 @@
 
 #include "frontends/headless/scripted_run.h"
 #include "frontends/picture/picture_fit.h"
+#include "frontends/picture/picture_scale.h"
 #include "frontends/picture/screen_picture.h"
+#include "frontends/picture_checks.h"
 #include "frontends/window_x_session.h"
 #include "settings/settings.h"
 #include "shell/program.h"
@@ -33,6 +35,9 @@ using window_test::XConnection;
 using window_test::XServer;
 
 const std::string kWindowClass = "palmora-window";
+// How long a state that must come (a window, a picture, an exit) is waited for: enough
+// for a busy machine; a state that comes ends the wait at once.
+constexpr auto kPatience = 30s;
 
 // The model the headless runner ends on after the keys, run in a copy of the
 // window's directory as it was before the run.
@@ -67,15 +72,17 @@ picture::Image lastSnapshotPicture(const fs::path& dumpDir) {
     return image;
 }
 
-// A picture as the window shows it in an area of the given size (whole steps only), on
-// black.
+// A picture as the window shows it in an area of the given size: fitted and scaled by
+// the picture module, on black.
 Pixels scaledAsShown(const picture::Image& image, int width, int height) {
-    const picture::Fit fit = picture::fitPicture(width, height, image.width, image.height);
+    const picture::Fit fit = picture::fitScreen(width, height, image.width, image.height);
     Pixels out{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3, 0)};
-    if (fit.stepX == 0) return {};
+    if (fit.dest.width <= 0) return {};
+    picture::Image scaled;
+    picture::scalePicture(image, fit.dest.width, fit.dest.height, fit.filter, scaled);
     for (int y = 0; y < fit.dest.height; ++y)
         for (int x = 0; x < fit.dest.width; ++x) {
-            const platform::Rgb c = image.at(x / fit.stepX, y / fit.stepY);
+            const platform::Rgb c = scaled.at(x, y);
             std::uint8_t* o = &out.rgb[(static_cast<std::size_t>(fit.dest.y + y) * width + fit.dest.x + x) * 3];
             o[0] = c.r;
             o[1] = c.g;
@@ -128,7 +135,7 @@ protected:
         env["WAYLAND_DISPLAY"] = "";
         env["SDL_AUDIODRIVER"] = "dummy";
         process_ = std::make_unique<Process>(std::vector<std::string>{PALMORA_WINDOW_EXE}, dir_.path(), env);
-        window_ = x_->findWindow(kWindowClass, 20s);
+        window_ = x_->findWindow(kWindowClass, kPatience);
         ASSERT_NE(window_, 0u) << "no window appeared; " << process_->errors();
     }
 
@@ -145,7 +152,7 @@ protected:
     testing::AssertionResult showsOneOf(const std::function<std::vector<Pixels>(int, int)>& want) {
         Pixels got;
         std::vector<Pixels> wanted;
-        const auto until = std::chrono::steady_clock::now() + 10s;
+        const auto until = std::chrono::steady_clock::now() + kPatience;
         do {
             got = x_->capture(window_);
             wanted = want(got.width, got.height);
@@ -188,22 +195,35 @@ TEST_F(WindowEndToEnd, MainMenuCellsShowTheirGlyphsInTheirColoursAndExitEndsWith
     const platform::PcModel menu = headlessModel("Esc Esc", prepare_);
     ASSERT_TRUE(shows(menu));
 
-    // The bar on Letters and the title: each cell holds just its attribute's two colours.
+    // The bar on Letters and the title: inside its edges, each cell holds just its
+    // attribute's two colours and blends of them.
     const Pixels got = x_->capture(window_);
-    const picture::Fit fit = picture::fitPicture(got.width, got.height, 640, 400);
-    ASSERT_GT(fit.stepX, 0);
+    // The window opened at the largest whole step of 640 x 480 that the display's
+    // 1600 x 1200 has room for.
+    EXPECT_EQ(got.width, 1280);
+    EXPECT_EQ(got.height, 960);
+    const picture::Fit fit = picture::fitScreen(got.width, got.height, 640, 400);
+    ASSERT_GT(fit.dest.width, 0);
     struct Cell { int column, row; };
     for (const Cell c : {Cell{2, 2}, Cell{8, 2}, Cell{23, 10}, Cell{29, 10}}) {
         const std::uint8_t attr = menu.text.at(c.column, c.row).attr;
         const platform::Rgb fg = platform::standardColor(attr & 15), bg = platform::standardColor(attr >> 4 & 7);
+        const auto first = picture_checks::footprint((c.column - 1) * 8, (c.row - 1) * 16, 640, 400,
+                                                     fit.dest.width, fit.dest.height);
+        const auto last = picture_checks::footprint(c.column * 8 - 1, c.row * 16 - 1, 640, 400, fit.dest.width,
+                                                    fit.dest.height);
         int ink = 0, paper = 0, other = 0;
-        for (int y = 0; y < 16 * fit.stepY; ++y)
-            for (int x = 0; x < 8 * fit.stepX; ++x) {
-                const int px = fit.dest.x + (c.column - 1) * 8 * fit.stepX + x;
-                const int py = fit.dest.y + (c.row - 1) * 16 * fit.stepY + y;
-                const std::uint8_t* p = &got.rgb[(static_cast<std::size_t>(py) * got.width + px) * 3];
+        for (int y = first.y0 + 1; y < last.y1 - 1; ++y)
+            for (int x = first.x0 + 1; x < last.x1 - 1; ++x) {
+                const std::uint8_t* p =
+                    &got.rgb[(static_cast<std::size_t>(fit.dest.y + y) * got.width + fit.dest.x + x) * 3];
                 const platform::Rgb rgb{p[0], p[1], p[2]};
-                (rgb == fg ? ink : rgb == bg ? paper : other) += 1;
+                if (rgb == fg)
+                    ++ink;
+                else if (rgb == bg)
+                    ++paper;
+                else if (!picture_checks::blendShare(rgb, bg, fg))
+                    ++other;
             }
         EXPECT_GT(ink, 0) << c.column << "," << c.row;
         EXPECT_GT(paper, ink) << c.column << "," << c.row;
@@ -211,7 +231,7 @@ TEST_F(WindowEndToEnd, MainMenuCellsShowTheirGlyphsInTheirColoursAndExitEndsWith
     }
 
     typeKeys({"e"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithStatusZero) {
@@ -219,7 +239,7 @@ TEST_F(WindowEndToEnd, ClosingTheWindowEndsTheProgramWithStatusZero) {
     typeKeys({"Escape", "Escape"});
     ASSERT_TRUE(showsAfter("Esc Esc"));
     x_->requestClose(window_);
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, AFailureKeepsItsMessageOnTheTextScreenUntilAKey) {
@@ -233,7 +253,7 @@ TEST_F(WindowEndToEnd, AFailureKeepsItsMessageOnTheTextScreenUntilAKey) {
     EXPECT_TRUE(process_->running());
     EXPECT_NE(x_->title(window_).find("ended"), std::string::npos) << x_->title(window_);
     typeKeys({"space"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(1)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(1)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, AResizedWindowKeepsItsPictureFittedTinyAndLargeAlike) {
@@ -246,10 +266,45 @@ TEST_F(WindowEndToEnd, AResizedWindowKeepsItsPictureFittedTinyAndLargeAlike) {
     x_->resize(window_, 1, 1);
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(process_->running());
-    x_->resize(window_, 1600, 1200);   // 2 x 3 steps
+    x_->resize(window_, 1600, 1200);   // the whole area, 2.5 x 3 steps
     EXPECT_TRUE(shows(menu));
     typeKeys({"e"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
+}
+
+// Whether the strokes of every text cell's glyph show whole in the window's picture of
+// the text screen (picture_checks.h), each in its cell's colours; empty when so.
+std::string brokenText(const platform::PcModel& model, const Pixels& got) {
+    const picture::Fit fit = picture::fitScreen(got.width, got.height, 640, 400);
+    picture::Image source, shown;
+    picture::render(model, source, false);
+    shown.resize(fit.dest.width, fit.dest.height);
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            const std::uint8_t* p = &got.rgb[(static_cast<std::size_t>(fit.dest.y + y) * got.width + fit.dest.x + x) * 3];
+            shown.set(x, y, {p[0], p[1], p[2]});
+        }
+    const auto cellColours = [&](int x, int y) {
+        const std::uint8_t attr = model.text.at(x / 8 + 1, y / 16 + 1).attr;
+        return picture_checks::Colours{platform::standardColor(attr >> 4 & 7), platform::standardColor(attr & 15)};
+    };
+    return picture_checks::brokenStrokes(source, shown, cellColours, 0.2);
+}
+
+TEST_F(WindowEndToEnd, ResizedTo320x240TheTextKeepsEveryCellLegible) {
+    ASSERT_NO_FATAL_FAILURE(start(nothing));
+    typeKeys({"Escape", "Escape"});
+    const platform::PcModel menu = headlessModel("Esc Esc", prepare_);
+    ASSERT_TRUE(shows(menu));
+    x_->resize(window_, 320, 240);
+    // The snapshot averaged down as the window does it (half a step across, 0.6 down).
+    ASSERT_TRUE(shows(menu));
+    const Pixels got = x_->capture(window_);
+    ASSERT_EQ(got.width, 320);
+    EXPECT_EQ(picture::fitScreen(320, 240, 640, 400).filter, picture::Filter::Area);
+    EXPECT_EQ(brokenText(menu, got), "");
+    typeKeys({"e"});
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 TEST_F(WindowEndToEnd, WithoutOpenGlItDrawsInSoftware) {
@@ -259,7 +314,7 @@ TEST_F(WindowEndToEnd, WithoutOpenGlItDrawsInSoftware) {
     EXPECT_TRUE(showsAfter("Esc Esc"));
     EXPECT_NE(process_->errors().find("drawing in software"), std::string::npos) << process_->errors();
     x_->requestClose(window_);
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 // palmo.cfg for the adapter's mode and an empty dictionary: the program starts on
@@ -297,7 +352,7 @@ TEST_P(WindowSigns, ALettersModeSignEqualsTheSnapshotPngScaledAsTheWindowScalesI
     EXPECT_TRUE(showsOneOf([&](int w, int h) { return std::vector<Pixels>{scaledAsShown(png, w, h)}; }));
     EXPECT_EQ(x_->title(window_), c.title);
     typeKeys({"Escape", "e"});
-    EXPECT_EQ(process_->wait(10s), std::optional<int>(0)) << process_->errors();
+    EXPECT_EQ(process_->wait(kPatience), std::optional<int>(0)) << process_->errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, WindowSigns,
@@ -308,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(Adapters, WindowSigns,
 TEST(WindowWithoutDisplay, SaysSoAndEndsWithStatusOne) {
     test_support::TempDir dir;
     Process process({PALMORA_WINDOW_EXE}, dir.path(), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
-    EXPECT_EQ(process.wait(20s), std::optional<int>(1));
+    EXPECT_EQ(process.wait(kPatience), std::optional<int>(1));
     EXPECT_NE(process.errors().find("palmora-window: cannot open a window: no graphical display"), std::string::npos)
         << process.errors();
 }

@@ -1,7 +1,8 @@
 // Palmora's web page in headless Chromium (the system's, driven over the DevTools
-// protocol): the page is served from a local server, keys are typed into it, and its
-// canvas is compared pixel for pixel with the picture of the headless runner's
-// snapshot after the same key script.
+// protocol): the page is served from a local server, keys are typed or tapped into
+// it, and its canvas is compared pixel for pixel with the picture of the headless
+// runner's snapshot after the same key script, scaled to the canvas's size with the
+// same filter.
 //
 //   node page_test.mjs --page DIR --picture-tool EXE --data DIR [--data DIR...] [--chromium EXE]
 //
@@ -41,7 +42,10 @@ function parseArguments(args) {
 
 // ---- the local server: the page folder as any static server gives it
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml',
+};
 
 function serve(root) {
   const server = http.createServer((request, response) => {
@@ -59,10 +63,11 @@ function serve(root) {
 
 // ---- what the headless runner shows after a key script
 
-// Runs the key script through the headless runner in dir (made and seeded with the
-// shipped files when new) and returns the pictures of its last snapshot, with the
-// cursor on and off, as base64 PNGs.
-function expectedPicture(name, keys, dir) {
+// Runs the key script (with the program's arguments) through the headless runner in
+// dir (made and seeded with the shipped files when new) and returns the pictures of
+// its last snapshot, with the cursor on and off, scaled to size ({ width, height }) as
+// the page scales them, as base64 PNGs.
+function expectedPicture(name, keys, dir, size, args = []) {
   if (!fs.existsSync(dir)) {
     fs.mkdirSync(dir);
     for (const folder of options.data) {
@@ -77,7 +82,8 @@ function expectedPicture(name, keys, dir) {
   const script = path.join(scratch, `${name}.keys`);
   fs.writeFileSync(script, keys.join(' ') + '\n');
   const prefix = path.join(scratch, name);
-  execFileSync(options.pictureTool, [script, prefix], { cwd: dir, stdio: 'inherit' });
+  execFileSync(options.pictureTool, ['--size', `${size.width}x${size.height}`, script, prefix, ...args],
+               { cwd: dir, stdio: 'inherit' });
   return ['on', 'off'].map((phase) => fs.readFileSync(`${prefix}.${phase}.png`).toString('base64'));
 }
 
@@ -97,6 +103,12 @@ async function type(page, keys) {
     await waitForKeyWait(page);
     await page.keyboard.press(KEY_NAMES[key] || key);
   }
+}
+
+// The canvas's size in pixels once it shows a picture.
+async function canvasSize(page) {
+  await page.waitForFunction(() => document.getElementById('screen').width > 0, { timeout: 20000, polling: 20 });
+  return page.$eval('#screen', (canvas) => ({ width: canvas.width, height: canvas.height }));
 }
 
 // Compares the canvas with each expected picture; null when one equals it, else why not.
@@ -149,12 +161,40 @@ async function expectCanvas(page, name, expected) {
                   `(canvas kept as ${kept}, snapshots as ${path.join(scratch, name)}.on/off.png)`);
 }
 
-async function openPage(context, url) {
+async function openPage(context, url, viewport = { width: 1400, height: 1000 }) {
   const page = await context.newPage();
   page.on('pageerror', (error) => console.log(`  page error: ${error.message}`));
-  await page.setViewport({ width: 1400, height: 1000 });
+  await page.setViewport(viewport);
   await page.goto(url, { waitUntil: 'load' });
   return page;
+}
+
+// Taps the on-screen keyboard's buttons for the keys of a key script, each once the
+// program waits for a key.
+async function tap(page, keys) {
+  for (const key of keys) {
+    await waitForKeyWait(page);
+    const button = await page.$(`#keyboard button[data-key="${KEY_NAMES[key] || key}"]`);
+    if (!button) throw new Error(`the on-screen keyboard has no key ${key}`);
+    await button.tap();
+  }
+}
+
+// How much of the largest 4:3 rectangle of the picture's area the canvas covers, and
+// whether it is shown at one canvas pixel a device pixel.
+function canvasFill(page) {
+  return page.evaluate(() => {
+    const area = document.getElementById('area');
+    const canvas = document.getElementById('screen');
+    const ratio = window.devicePixelRatio;
+    const width = area.clientWidth * ratio, height = area.clientHeight * ratio;
+    const fitted = Math.min(width, height * 4 / 3) * Math.min(height, width * 3 / 4);
+    const shown = canvas.getBoundingClientRect();
+    return {
+      fill: (canvas.width * canvas.height) / fitted,
+      oneToOne: Math.abs(shown.width * ratio - canvas.width) < 1 && Math.abs(shown.height * ratio - canvas.height) < 1,
+    };
+  });
 }
 
 // ---- the tests
@@ -166,47 +206,123 @@ const VGA = ['s', ...Array(10).fill('Down'), 'Enter', 'Down', 'Down', 'Enter', '
 const LETTERS_B = ['l', 'b'];
 
 const tests = [
-  ['the main menu equals the headless runner\'s', async ({ context, url, report }) => {
-    const expected = expectedPicture('menu', NOTICES, path.join(scratch, 'menu'));
+  ['the main menu equals the headless runner\'s, and is drawn again for a new pixel ratio', async ({ context, url, report }) => {
+    const dir = path.join(scratch, 'menu');
     const started = Date.now();
-    const page = await openPage(context, url);
+    const page = await context.newPage();
+    // Headless Chromium changes its emulated pixel ratio without telling the page's
+    // media queries, as a browser does when the page is zoomed or moved to another
+    // screen: the queries are kept so that the test can tell them.
+    await page.evaluateOnNewDocument(() => {
+      const matchMedia = window.matchMedia.bind(window);
+      window.resolutionQueries = [];
+      window.matchMedia = (query) => {
+        const list = matchMedia(query);
+        if (/resolution/.test(query)) window.resolutionQueries.push(list);
+        return list;
+      };
+    });
+    await page.setViewport({ width: 1400, height: 1000 });
+    await page.goto(url, { waitUntil: 'load' });
     await waitForKeyWait(page);
     report.firstScreenMs = Date.now() - started;
     await type(page, NOTICES);
-    await expectCanvas(page, 'menu', expected);
+    const size = await canvasSize(page);
+    await expectCanvas(page, 'menu', expectedPicture('menu', NOTICES, dir, size));
+
+    await page.setViewport({ width: 1400, height: 1000, deviceScaleFactor: 2 });
+    await page.evaluate(() => window.resolutionQueries.forEach((list) => list.dispatchEvent(new Event('change'))));
+    await page.waitForFunction((width) => document.getElementById('screen').width > width, { timeout: 10000 },
+                               size.width);
+    const doubled = await canvasSize(page);
+    if (Math.abs(doubled.width - 2 * size.width) > 8) {
+      throw new Error(`at twice the pixel ratio the canvas is ${doubled.width} wide, not about ${2 * size.width}`);
+    }
+    await expectCanvas(page, 'menu-doubled', expectedPicture('menu', NOTICES, dir, doubled));
   }],
 
-  ['a sign in Letters mode on VGA equals the headless runner\'s', async ({ context, url }) => {
+  ['at 1920 x 970 a sign in Letters mode on VGA equals the headless runner\'s and fills the space', async ({ context, url }) => {
     const keys = [...NOTICES, ...VGA, ...LETTERS_B];
-    const expected = expectedPicture('letters-vga', keys, path.join(scratch, 'letters-vga'));
-    const page = await openPage(context, url);
-    await type(page, keys);
-    await expectCanvas(page, 'letters-vga', expected);
-    const size = await page.$eval('#screen', (canvas) => `${canvas.width}x${canvas.height}`);
-    if (size !== '640x480') throw new Error(`the sign screen is ${size}, not VGA's 640x480`);
+    const page = await openPage(context, url, { width: 1920, height: 970 });
+    await type(page, NOTICES);
+    const menuSize = await canvasSize(page);
+    await type(page, [...VGA, ...LETTERS_B]);
+    const size = await canvasSize(page);
+    await expectCanvas(page, 'letters-vga', expectedPicture('letters-vga', keys, path.join(scratch, 'letters-vga'), size));
+    if (size.width !== menuSize.width || size.height !== menuSize.height) {
+      throw new Error(`the sign screen is ${size.width}x${size.height}, the menu ${menuSize.width}x${menuSize.height}`);
+    }
+    const shown = await canvasFill(page);
+    if (shown.fill < 0.8 || !shown.oneToOne) throw new Error(`the sign screen is shown as ${JSON.stringify(shown)}`);
   }],
 
-  ['a wrong answer in the Quiz rings the bell, without a page error', async ({ context, url }) => {
+  ['on a phone, the on-screen keys reach a Letters sign that equals the headless runner\'s', async ({ context, url }) => {
+    const keys = [...NOTICES, ...LETTERS_B];
+    const page = await openPage(context, url,
+                                { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 });
+    await page.waitForSelector('#keyboard:not([hidden])', { timeout: 20000 });
+    await tap(page, keys);
+    const size = await canvasSize(page);
+    await expectCanvas(page, 'letters-touch', expectedPicture('letters-touch', keys, path.join(scratch, 'touch'), size));
+    // The picture as wide as the screen, the keys under it.
+    const layout = await page.evaluate(() => {
+      const picture = document.getElementById('screen').getBoundingClientRect();
+      const keyboard = document.getElementById('keyboard').getBoundingClientRect();
+      return { left: picture.left, width: picture.width, bottom: picture.bottom, keysTop: keyboard.top,
+               keysBottom: keyboard.bottom, height: window.innerHeight };
+    });
+    if (layout.left !== 0 || Math.abs(layout.width - 390) > 0.5 || layout.keysTop < layout.bottom ||
+        layout.keysBottom > layout.height) {
+      throw new Error(`the picture and the keys are laid out as ${JSON.stringify(layout)}`);
+    }
+    // A held key repeats while it is held, and only then.
+    const sent = () => page.$eval('#keyboard', (keyboard) => Number(keyboard.dataset.keys));
+    const before = await sent();
+    const held = await (await page.$('#keyboard button[data-key="c"]')).touchStart();
+    await new Promise((resolve) => setTimeout(resolve, 1200));
+    await held.end();
+    const during = (await sent()) - before;
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    const after = (await sent()) - before;
+    if (during < 4 || after !== during) throw new Error(`a held key sent ${during} keys, then ${after - during} more`);
+  }],
+
+  ['?args=1 gives the Letters prompt without the letter typed', async ({ context, url }) => {
+    const keys = [...NOTICES, ...VGA, ...LETTERS_B];
+    const page = await openPage(context, url + '?args=1');
+    await type(page, keys);
+    const size = await canvasSize(page);
+    const withArgument = expectedPicture('letters-args', keys, path.join(scratch, 'letters-args'), size, ['1']);
+    const without = expectedPicture('letters-echo', keys, path.join(scratch, 'letters-echo'), size);
+    if (withArgument[0] === without[0]) throw new Error('the argument 1 changes nothing in the headless runner');
+    await expectCanvas(page, 'letters-args', withArgument);
+  }],
+
+  ['a wrong answer in the Quiz rings the bell, then the sound is suspended', async ({ context, url }) => {
     const page = await openPage(context, url);
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
     await type(page, [...NOTICES, 'q']);
     // Every letter in turn: all but the one asked for are wrong.
     await type(page, [...'abcdefghijklmnopqrstuvwxyz']);
-    const heard = await page.evaluate(() => ({
-      bells: Number(document.getElementById('screen').dataset.bells) || 0,
-      audio: typeof AudioContext === 'function',
-    }));
-    if (heard.bells < 1 || !heard.audio || errors.length > 0) {
-      throw new Error(`the bell did not ring cleanly: ${JSON.stringify(heard)} ${errors.join('; ')}`);
+    const state = () => page.$eval('#screen', (canvas) => ({ ...canvas.dataset }));
+    try {
+      await page.waitForFunction(() => {
+        const data = document.getElementById('screen').dataset;
+        return Number(data.tones) >= 1 && data.audio === 'suspended';
+      }, { timeout: 10000, polling: 50 });
+    } catch (error) {
+      throw new Error(`the bell did not sound and stop: ${JSON.stringify(await state())}`);
     }
+    if (errors.length > 0) throw new Error(`page errors: ${errors.join('; ')}`);
   }],
 
   ['Setup\'s saved settings survive a reload', async ({ context, url }) => {
     const dir = path.join(scratch, 'setup');
-    const saved = expectedPicture('setup-saved', [...NOTICES, ...SETUP], dir);
-    const reloaded = expectedPicture('setup-reloaded', [], dir);   // straight to the main menu
     const page = await openPage(context, url);
+    const size = await canvasSize(page);
+    const saved = expectedPicture('setup-saved', [...NOTICES, ...SETUP], dir, size);
+    const reloaded = expectedPicture('setup-reloaded', [], dir, size);   // straight to the main menu
     await type(page, [...NOTICES, ...SETUP]);
     await expectCanvas(page, 'setup-saved', saved);
     await waitForKeyWait(page);   // written to the browser's storage before the menu waits
@@ -216,8 +332,8 @@ const tests = [
   }],
 
   ['without storage the page says so and the program runs', async ({ context, url }) => {
-    const expected = expectedPicture('menu', NOTICES, path.join(scratch, 'menu'));
     const page = await context.newPage();
+    await page.setViewport({ width: 1400, height: 1000 });
     await page.evaluateOnNewDocument(() => {
       Object.defineProperty(window, 'indexedDB', {
         get() { throw new DOMException('storage is turned off', 'SecurityError'); },
@@ -225,40 +341,112 @@ const tests = [
     });
     await page.goto(url, { waitUntil: 'load' });
     await type(page, NOTICES);
-    await expectCanvas(page, 'menu-without-storage', expected);
+    const size = await canvasSize(page);
+    await expectCanvas(page, 'menu-without-storage', expectedPicture('menu', NOTICES, path.join(scratch, 'menu'), size));
     const notice = await page.$eval('#notice', (element) => (element.hidden ? '' : element.textContent));
     if (!/settings/.test(notice)) throw new Error(`no notice about the settings (notice: "${notice}")`);
   }],
 
-  ['without WebAssembly the page says so', async ({ context, url }) => {
+  ['the link under the screen starts the practice, whose log survives a reload', async ({ context, url }) => {
+    const page = await openPage(context, url);
+    const link = await page.$eval('#menu-keys a', (a) => a.getAttribute('href'));
+    if (link !== '?practice') throw new Error(`the keys line links to "${link}", not to the practice`);
+    await page.goto(new URL(link, url).href, { waitUntil: 'load' });
+    // The first-run notice, then the first word answered wrong twice: "It was: ..." waits.
+    await type(page, [...NOTICES, 'x', 'Enter', 'x', 'Enter']);
+    await waitForKeyWait(page);
+    const readLog = (name) => page.evaluate((file) => {
+      try { return FS.readFile(file, { encoding: 'utf8' }); } catch (e) { return `(${file} cannot be read)`; }
+    }, name);
+    const stored = await readLog('/settings/practice.log');
+    if (!/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\t[A-Z]+\t1\.0\tmissed\n$/.test(stored)) {
+      throw new Error(`the stored log is not one missed word: ${JSON.stringify(stored)}`);
+    }
+    await page.reload({ waitUntil: 'load' });
+    await waitForKeyWait(page);
+    const kept = await readLog('/palmora/practice.log');
+    if (kept !== stored) throw new Error(`after a reload the log is ${JSON.stringify(kept)}`);
+    const keys = await page.$eval('#practice-keys', (element) => (element.hidden ? '' : element.textContent));
+    if (!/Esc ends the practice/.test(keys)) throw new Error(`the keys line does not explain the practice: "${keys}"`);
+  }],
+
+  ['without WebAssembly or JavaScript the page says so', async ({ context, url }) => {
     const page = await context.newPage();
     await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
     await page.goto(url, { waitUntil: 'load' });
     const message = await page.$eval('#message', (element) => (element.hidden ? '' : element.textContent));
     if (!/needs WebAssembly/.test(message)) throw new Error(`no message about WebAssembly (message: "${message}")`);
+
+    const bare = await context.newPage();
+    await bare.setJavaScriptEnabled(false);
+    await bare.goto(url, { waitUntil: 'load' });
+    const shown = await bare.evaluate(() => document.body.innerText);
+    if (!/needs JavaScript/.test(shown) || /Loading/.test(shown)) {
+      throw new Error(`without JavaScript the page shows "${shown.trim()}"`);
+    }
   }],
 
-  ['Exit shows the closing screen', async ({ context, url }) => {
+  ['Exit shows the closing screen, and Start again the main menu', async ({ context, url }) => {
     const page = await openPage(context, url);
     await type(page, [...NOTICES, 'e']);
     await page.waitForFunction(() => !document.getElementById('ended').hidden, { timeout: 10000 });
     const shown = await page.evaluate(() => ({
       text: document.getElementById('ended').textContent,
-      canvasHidden: document.getElementById('area').hidden,
+      appHidden: document.getElementById('app').hidden,
     }));
-    if (!shown.text.includes('Palmora has ended') || !shown.canvasHidden) {
+    if (!shown.text.includes('Palmora has ended') || !shown.appHidden) {
       throw new Error(`the closing screen is not shown: ${JSON.stringify(shown)}`);
+    }
+    await page.click('#start-again');
+    await type(page, NOTICES);
+    const size = await canvasSize(page);
+    await expectCanvas(page, 'menu-again', expectedPicture('menu', NOTICES, path.join(scratch, 'menu'), size));
+  }],
+
+  ['the manifest is served and the browser takes the page for an installable app', async ({ browser, url }) => {
+    // Not in a context of its own: a browser installs nothing from those (incognito).
+    const page = await openPage(browser.defaultBrowserContext(), url);
+    await waitForKeyWait(page);
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const client = await page.createCDPSession();
+    const manifest = await client.send('Page.getAppManifest');
+    if (manifest.errors.length > 0 || !manifest.data) {
+      throw new Error(`the manifest was not read: ${JSON.stringify(manifest.errors)}`);
+    }
+    const data = JSON.parse(manifest.data);
+    if (data.display !== 'standalone' || !data.name || !data.theme_color) {
+      throw new Error(`the manifest lacks what an app needs: ${manifest.data}`);
+    }
+    // Every icon is there, a picture of the size it claims.
+    for (const icon of data.icons) {
+      const got = await page.evaluate(async (src) => {
+        const image = new Image();
+        image.src = src;
+        try {
+          await image.decode();
+        } catch (error) {
+          return `not a picture (${error.message})`;
+        }
+        return `${image.naturalWidth}x${image.naturalHeight}`;
+      }, icon.src);
+      if (icon.sizes !== 'any' && got !== icon.sizes) throw new Error(`the icon ${icon.src} is ${got}, not ${icon.sizes}`);
+      if (icon.sizes === 'any' && !/^\d+x\d+$/.test(got)) throw new Error(`the icon ${icon.src}: ${got}`);
+    }
+    const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+    await page.close();
+    if (installabilityErrors.length > 0) {
+      throw new Error(`not installable: ${JSON.stringify(installabilityErrors)}`);
     }
   }],
 
   ['the page works offline once loaded', async ({ context, url }) => {
-    const expected = expectedPicture('menu', NOTICES, path.join(scratch, 'menu'));
     const page = await openPage(context, url);
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     await page.setOfflineMode(true);
     await page.reload({ waitUntil: 'load' });
     await type(page, NOTICES);
-    await expectCanvas(page, 'menu-offline', expected);
+    const size = await canvasSize(page);
+    await expectCanvas(page, 'menu-offline', expectedPicture('menu', NOTICES, path.join(scratch, 'menu'), size));
   }],
 ];
 
@@ -289,7 +477,7 @@ const report = {};
 for (const [name, run] of tests) {
   const context = await browser.createBrowserContext();   // its own storage and service workers
   try {
-    await run({ context, url, report });
+    await run({ context, url, report, browser });
     console.log(`PASS  ${name}`);
   } catch (error) {
     ++failed;

@@ -17,12 +17,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/whole_file.h"
 #include "platform/cp437.h"
 #include "psf_font.h"
 
@@ -182,13 +182,6 @@ int main(int argc, char** argv) {
     }
     text += std::string("    }};\n    return kFont;\n}\n\n}  // namespace ") + target->nameSpace + "\n";
 
-    // Written to a temporary name and renamed, so a failed run leaves no half file.
-    const std::string partial = output + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return fail("cannot write " + partial);
-    }
-    if (std::rename(partial.c_str(), output.c_str()) != 0) return fail("cannot write " + output);
-    return 0;
+    std::string error;
+    return tools::writeWholeFile(output, text, error) ? 0 : fail(error);
 }

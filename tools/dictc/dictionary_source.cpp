@@ -1,7 +1,6 @@
 #include "dictionary_source.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -15,59 +14,13 @@ namespace {
 
 using fontc::SourceError;
 using fontc::SourceLocation;
+using fontc::Token;
+using fontc::fail;
 
 static_assert(sizeof dictionary::DictionaryEntry::word == kMaxWord + 1);
 static_assert(sizeof dictionary::DictionaryEntry::synonyms == kMaxSynonyms + 1);
 static_assert(sizeof dictionary::DictionaryEntry::description1 == kMaxDescription + 1);
 static_assert(kMaxEntries == dictionary::kGridPlaces);
-
-struct Token {
-    bool quoted = false;
-    std::string text;
-};
-
-[[noreturn]] void fail(const SourceLocation& where, const std::string& message) {
-    throw SourceError(where.file + ":" + std::to_string(where.line) + ": " + message);
-}
-
-// One line's tokens: words and quoted texts ("..." or '...', escapes \\ \" \'); '#'
-// outside quotes ends the line. The same rules as the font sources, whose sign
-// drawings the lines of a sign block are.
-std::vector<Token> tokenize(std::string_view line, const SourceLocation& where) {
-    std::vector<Token> tokens;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        const char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-        } else if (c == '#') {
-            break;
-        } else if (c == '"' || c == '\'') {
-            Token token{true, {}};
-            bool closed = false;
-            for (++i; i < line.size();) {
-                char d = line[i++];
-                if (d == c) {
-                    closed = true;
-                    break;
-                }
-                if (d == '\\' && i < line.size()) {
-                    d = line[i++];
-                    if (d != '\\' && d != '"' && d != '\'')
-                        fail(where, std::string("unknown escape \\") + d + " (only \\\\ \\\" \\' are known)");
-                }
-                token.text.push_back(d);
-            }
-            if (!closed) fail(where, std::string("missing closing ") + c);
-            tokens.push_back(std::move(token));
-        } else {
-            const std::size_t start = i;
-            while (i < line.size() && std::strchr(" \t\r#\"'", line[i]) == nullptr) ++i;
-            tokens.push_back({false, std::string(line.substr(start, i - start))});
-        }
-    }
-    return tokens;
-}
 
 struct Parser {
     std::string fileName;
@@ -89,7 +42,7 @@ struct Parser {
     }
 
     const std::string& onlyText(const std::vector<Token>& tokens, const SourceLocation& where) {
-        if (tokens.size() != 2 || !tokens[1].quoted)
+        if (tokens.size() != 2 || !tokens[1].quoted())
             failInEntry(where, "'" + tokens[0].text + "' takes one quoted text");
         return tokens[1].text;
     }
@@ -157,7 +110,7 @@ struct Parser {
         finishEntry();
         if (static_cast<int>(dictionary.entries.size()) == kMaxEntries)
             fail(where, "more than " + std::to_string(kMaxEntries) + " entries: the browser shows 75 words");
-        if (tokens.size() != 2 || !tokens[1].quoted) fail(where, "'entry' takes one quoted text, the word");
+        if (tokens.size() != 2 || !tokens[1].quoted()) fail(where, "'entry' takes one quoted text, the word");
         Entry next;
         next.where = where;
         next.signCode = static_cast<std::uint8_t>(kFirstSignCode + dictionary.entries.size());
@@ -171,26 +124,26 @@ struct Parser {
     void sign(const std::vector<Token>& tokens, const SourceLocation& where, const std::string& line) {
         needEntry("sign", where);
         once(signLine, "sign", where);
-        if (tokens.size() < 3 || tokens[1].quoted || tokens[1].text != "width")
+        if (tokens.size() < 3 || tokens[1].quoted() || tokens[1].text != "width")
             failInEntry(where, "a sign begins with: sign width W");
         // The sign is the font source's glyph block for the entry's code.
         const std::size_t at = line.find("sign");
         fontLines.back() = "glyph " + std::to_string(current()->signCode) + line.substr(at + 4);
-        inSign = !(tokens.back().text == "end" && !tokens.back().quoted);
+        inSign = !(tokens.back().text == "end" && !tokens.back().quoted());
     }
 
     void readLine(const std::string& line, int number) {
         const SourceLocation where{fileName, number};
         fontLines.emplace_back();
-        const std::vector<Token> tokens = tokenize(line, where);
+        const std::vector<Token> tokens = fontc::tokenizeLine(line, where);
         if (inSign) {
             fontLines.back() = line;
-            if (!tokens.empty() && !tokens.back().quoted && tokens.back().text == "end") inSign = false;
+            if (!tokens.empty() && !tokens.back().quoted() && tokens.back().text == "end") inSign = false;
             return;
         }
         if (tokens.empty()) return;
         const std::string& directive = tokens[0].text;
-        if (tokens[0].quoted) fail(where, "a line begins with a directive, not a quoted text");
+        if (tokens[0].quoted()) fail(where, "a line begins with a directive, not a quoted text");
         if (directive == "dictionary") dictionaryName(tokens, where);
         else if (directive == "description" || directive == "capital" || directive == "descender")
             beforeEntries(tokens, where, line);
@@ -213,18 +166,10 @@ struct Parser {
 
     // The font source's messages name a line; add the entry whose sign it is.
     [[noreturn]] void rethrowWithEntry(const SourceError& error) {
-        const std::string message = error.what();
-        const std::string prefix = fileName + ":";
-        int line = 0;
-        if (message.rfind(prefix, 0) == 0) {
-            const char* begin = message.data() + prefix.size();
-            std::from_chars(begin, message.data() + message.size(), line);
-        }
-        for (std::size_t i = dictionary.entries.size(); i-- > 0;)
-            if (line >= dictionary.entries[i].where.line) {
-                const std::size_t rest = message.find(": ", prefix.size());
-                throw SourceError(message.substr(0, rest) + ": " + entryLabel(i) + message.substr(rest));
-            }
+        if (error.where().file == fileName && error.where().line > 0)
+            for (std::size_t i = dictionary.entries.size(); i-- > 0;)
+                if (error.where().line >= dictionary.entries[i].where.line)
+                    fail(error.where(), entryLabel(i) + ": " + error.message());
         throw error;
     }
 
@@ -272,8 +217,8 @@ Dictionary parseDictionarySource(const std::filesystem::path& file) {
     constexpr std::size_t kMaxSourceBytes = std::size_t{1} << 20;
     const platform::FileContents source = platform::readDataFile(file.string(), kMaxSourceBytes);
     if (source.status != platform::DataFile::Status::Open)
-        throw SourceError(file.string() + ": cannot be read: " + platform::describeFailure(source.status, 0));
-    if (source.tooLong) throw SourceError(file.string() + ": more than 1 MiB, too large for a dictionary source");
+        fail({file.string(), 0}, "cannot be read: " + platform::describeFailure(source.status, 0));
+    if (source.tooLong) fail({file.string(), 0}, "more than 1 MiB, too large for a dictionary source");
     return parseDictionaryText(std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()),
                                file.filename().string());
 }

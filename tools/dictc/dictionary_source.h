@@ -1,8 +1,9 @@
 #pragma once
 // The text form of a dictionary (data/dictionary/*.dict): parsed into the entries of
 // the dictionary file and the glyphs of its sign font, and written as both files.
-// The format is described in tools/dictc/README.md. Every error is a fontc::SourceError
-// whose message names the file and line, and the entry when there is one
+// The format is described in tools/dictc/README.md; its lines split into tokens as the
+// font sources' do (source_line.h). Every error is a fontc::SourceError that names the
+// file and line, and whose message names the entry when there is one
 // ("PAL1.dict:12: entry 3 \"hello\": ...").
 #include <cstdint>
 #include <filesystem>

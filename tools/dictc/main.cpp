@@ -1,12 +1,12 @@
 // palmora-dictc: compiles a dictionary source (.dict) into the dictionary file and its
 // sign font, and optionally draws a chart of every sign with its word.
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "canvas.h"
+#include "common/command_line.h"
+#include "common/whole_file.h"
 #include "dictionary_source.h"
 #include "font_input.h"
 #include "glyph_sheet.h"
@@ -21,33 +21,7 @@ const char kUsage[] =
     "  --scale N      the chart's magnification (2)\n"
     "  --columns N    the chart's signs a row (6)\n";
 
-// Through a temporary file, so that a failed run never leaves half an output.
-bool writeWhole(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) return false;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
-}
-
-bool parseCount(const char* text, int& value) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < 1 || v > 100) return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "palmora-dictc: %s\n%s", message.c_str(), kUsage);
-    return 2;
-}
+int usageError(const std::string& message) { return tools::usageError("palmora-dictc", message, kUsage); }
 
 bool drawChart(const dictc::Dictionary& dictionary, const std::vector<std::uint8_t>& font,
                sheet::ChartOptions options, const std::string& path, std::string& error) {
@@ -80,9 +54,11 @@ int main(int argc, char** argv) {
         } else if (arg == "-o" && hasValue) outDir = argv[++i];
         else if (arg == "--chart" && hasValue) chart = argv[++i];
         else if (arg == "--scale" && hasValue) {
-            if (!parseCount(argv[++i], chartOptions.scale)) return usageError("--scale takes a number from 1 to 100");
+            if (!tools::parseCount(argv[++i], 100, chartOptions.scale))
+                return usageError("--scale takes a number from 1 to 100");
         } else if (arg == "--columns" && hasValue) {
-            if (!parseCount(argv[++i], chartOptions.columns)) return usageError("--columns takes a number from 1 to 100");
+            if (!tools::parseCount(argv[++i], 100, chartOptions.columns))
+                return usageError("--columns takes a number from 1 to 100");
         } else if (!arg.empty() && arg[0] == '-') return usageError("unknown option or missing value: " + arg);
         else if (source.empty()) source = arg;
         else return usageError("more than one source given");
@@ -103,8 +79,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(outDir, ec);
     for (const auto& [name, bytes] : {std::pair{dictionary.dictionaryFileName(), &records},
                                       std::pair{dictionary.signFontFileName(), &font}}) {
-        if (!writeWhole(outDir / name, *bytes)) {
-            std::fprintf(stderr, "palmora-dictc: cannot write %s\n", (outDir / name).string().c_str());
+        std::string error;
+        if (!tools::writeWholeFile(outDir / name, *bytes, error)) {
+            std::fprintf(stderr, "palmora-dictc: %s\n", error.c_str());
             return 1;
         }
     }

@@ -7,10 +7,6 @@ namespace fontc {
 
 namespace {
 
-[[noreturn]] void fail(const SourceLocation& where, const std::string& message) {
-    throw SourceError(where.file + ":" + std::to_string(where.line) + ": " + message);
-}
-
 void put16(std::vector<std::uint8_t>& out, std::size_t at, int value) {
     out[at] = static_cast<std::uint8_t>(value & 0xFF);
     out[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);

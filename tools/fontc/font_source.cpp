@@ -44,71 +44,6 @@ std::optional<std::string> readSourceFile(const std::filesystem::path& path, std
     return text;
 }
 
-enum class TokenKind { Word, String, Char };
-
-struct Token {
-    TokenKind kind = TokenKind::Word;
-    std::string text;
-};
-
-[[noreturn]] void fail(const SourceLocation& where, const std::string& message) {
-    throw SourceError(where.file + ":" + std::to_string(where.line) + ": " + message);
-}
-
-// Splits one line into tokens. '#' outside quotes ends the line; "..." is a string,
-// '...' a character, both with the escapes \\ \" \'.
-std::vector<Token> tokenize(std::string_view line, const SourceLocation& where) {
-    std::vector<Token> tokens;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') {
-            ++i;
-            continue;
-        }
-        if (c == '#') break;
-        if (c == '"' || c == '\'') {
-            const char quote = c;
-            Token token{quote == '"' ? TokenKind::String : TokenKind::Char, {}};
-            ++i;
-            bool closed = false;
-            while (i < line.size()) {
-                char d = line[i++];
-                if (d == quote) {
-                    closed = true;
-                    break;
-                }
-                if (d == '\\') {
-                    if (i >= line.size()) break;
-                    char e = line[i++];
-                    if (e != '\\' && e != '"' && e != '\'')
-                        fail(where, std::string("unknown escape \\") + e + " (only \\\\ \\\" \\' are known)");
-                    d = e;
-                }
-                token.text.push_back(d);
-            }
-            if (!closed) fail(where, "missing closing " + std::string(1, quote));
-            tokens.push_back(std::move(token));
-            continue;
-        }
-        std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
-               line[i] != '#' && line[i] != '"' && line[i] != '\'')
-            ++i;
-        tokens.push_back({TokenKind::Word, std::string(line.substr(start, i - start))});
-    }
-    return tokens;
-}
-
-std::string describe(const Token& t) {
-    switch (t.kind) {
-    case TokenKind::String: return "\"" + t.text + "\"";
-    case TokenKind::Char: return "'" + t.text + "'";
-    case TokenKind::Word: break;
-    }
-    return "'" + t.text + "'";
-}
-
 int parseInteger(const Token& t, const SourceLocation& where, const char* what) {
     if (t.kind != TokenKind::Word) fail(where, std::string(what) + " must be a number, not " + describe(t));
     const char* begin = t.text.data();
@@ -211,8 +146,7 @@ struct Parser {
             pos = eol + 1;
             ++lineNo;
             SourceLocation where{fileName, lineNo};
-            if (line.find('\0') != std::string_view::npos) fail(where, "the line holds a zero byte");
-            std::vector<Token> tokens = tokenize(line, where);
+            std::vector<Token> tokens = tokenizeLine(line, where);
             if (tokens.empty()) {
                 if (eol == text.size()) break;
                 continue;
@@ -351,9 +285,9 @@ struct Parser {
 
     // Checks that need the whole source.
     void finish(const std::string& fileName) {
-        if (!seenDirectives.count("font")) throw SourceError(fileName + ": no 'font' directive (the 4-character name)");
-        if (!seenDirectives.count("first")) throw SourceError(fileName + ": no 'first' directive");
-        if (!seenDirectives.count("count")) throw SourceError(fileName + ": no 'count' directive");
+        if (!seenDirectives.count("font")) fail({fileName, 0}, "no 'font' directive (the 4-character name)");
+        if (!seenDirectives.count("first")) fail({fileName, 0}, "no 'first' directive");
+        if (!seenDirectives.count("count")) fail({fileName, 0}, "no 'count' directive");
         for (const GlyphBlock& g : font.glyphs) {
             int entry = (g.code - font.first) & 0xFF;
             if (entry >= font.count)
@@ -384,7 +318,7 @@ FontSource parseFontSourceText(std::string_view text, const std::string& fileNam
 FontSource parseFontSource(const std::filesystem::path& file) {
     std::string why;
     const auto text = readSourceFile(file, kMaxSourceBytes, why);
-    if (!text) throw SourceError(file.string() + ": cannot read the file: " + why);
+    if (!text) fail({file.string(), 0}, "cannot read the file: " + why);
     Parser p;
     p.bytesRead = text->size();
     p.font.files.push_back(file);

@@ -1,23 +1,19 @@
 #pragma once
 // The text form of a stroked font (assets/fonts/*.font): parsing it into a FontSource
 // and writing the font image bytes from one. The format is described in
-// assets/fonts/README.md. Every error is a SourceError whose message begins with the
+// assets/fonts/README.md. Every error is a SourceError (source_line.h) that names the
 // file and line it concerns ("prompt.font:12: ...").
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace fontc {
+#include "source_line.h"
 
-class SourceError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace fontc {
 
 enum class StrokeOp : std::uint8_t { Move, Draw, Scan };
 
@@ -25,12 +21,6 @@ struct StrokeRecord {
     StrokeOp op = StrokeOp::Move;
     int x = 0;
     int y = 0;
-};
-
-// Where a directive or glyph block stands, for messages.
-struct SourceLocation {
-    std::string file;  // as given (never made absolute)
-    int line = 0;
 };
 
 struct GlyphBlock {

@@ -1,11 +1,11 @@
 // palmora-fontsheet: a stroked font as a PNG, drawn through the program's own text
 // drawing: a sheet of every glyph, or a chart of chosen glyphs.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "canvas.h"
+#include "common/command_line.h"
 #include "font_input.h"
 #include "glyph_sheet.h"
 
@@ -23,18 +23,7 @@ const char kUsage[] =
     "                      together on a row (like 'ASE UV KP')\n"
     "  --text TEXT         one line of text as the program draws it, white on black\n";
 
-bool parseCount(const char* text, int& value) {
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || v < 1 || v > 1000) return false;
-    value = static_cast<int>(v);
-    return true;
-}
-
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "palmora-fontsheet: %s\n%s", message.c_str(), kUsage);
-    return 2;
-}
+int usageError(const std::string& message) { return tools::usageError("palmora-fontsheet", message, kUsage); }
 
 }  // namespace
 
@@ -61,9 +50,9 @@ int main(int argc, char** argv) {
             text = argv[++i];
             haveText = true;
         } else if (arg == "--scale" && hasValue) {
-            if (!parseCount(argv[++i], scale)) return usageError("--scale takes a number from 1 to 1000");
+            if (!tools::parseCount(argv[++i], 1000, scale)) return usageError("--scale takes a number from 1 to 1000");
         } else if (arg == "--columns" && hasValue) {
-            if (!parseCount(argv[++i], columns)) return usageError("--columns takes a number from 1 to 1000");
+            if (!tools::parseCount(argv[++i], 1000, columns)) return usageError("--columns takes a number from 1 to 1000");
         } else if (arg == "--mirror-overlay") sheetOptions.mirrorOverlay = true;
         else if (!arg.empty() && arg[0] == '-') return usageError("unknown option or missing value: " + arg);
         else if (input.empty()) input = arg;

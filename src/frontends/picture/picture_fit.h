@@ -1,26 +1,27 @@
 #pragma once
 // Where a picture of the PC screen goes in an output area (a window, a canvas, a
-// terminal's pixels), shown as a 4:3 picture with nearest-neighbour steps. Pure
-// arithmetic.
+// terminal's pixels) and which filter scales it there. Pure arithmetic: size in, fit
+// and filter out; picture_scale.h then turns the pixels.
 //
-// The PC's monitor showed every mode on the same 4:3 tube, so a picture pixel is
-// r = (3 * width) / (4 * height) times as tall as it is wide: 1 for 640 x 480, 1.2 for
-// 640 x 400 (text) and 320 x 200, about 1.37 for 640 x 350, 2.4 for 640 x 200.
+// The PC's monitor showed every mode on the same 4:3 tube, so every picture of the
+// screen (text 640 x 400, graphics 320 x 200 to 640 x 480) fills one and the same 4:3
+// rectangle of the area, whatever its mode: the picture does not jump between the text
+// screen and the sign screen. That rectangle is
+//   - n times 640 x 480 (the 4:3 picture whose pixels are square, n whole), for the
+//     largest n that fits, when it fills at least 85 % of the largest 4:3 rectangle
+//     of the area: the VGA's sign screen then gets whole steps;
+//   - otherwise the largest 4:3 rectangle of the area itself (at least 1 x 1),
+// centred, with bars around it. An empty area gives an empty rectangle.
 //
-// Whole steps: each picture pixel becomes stepX x stepY output pixels, both whole
-// numbers, so every dot keeps one size and edges stay crisp. For each vertical step the
-// horizontal steps nearest stepY / r are tried (rounded down and up; just the one when
-// stepY / r is whole, so 640 x 480 always gets square steps); a pair counts when
-// its picture is within a fifth of 4:3, the nearest that the 1.2-tall modes reach with
-// square steps (1 x 1, 2 x 2 give a 16:10 picture). Examples: text and 320 x 200 get
-// square steps, then 4 x 5 and 5 x 6 (exactly 4:3) when the area is big enough; 640 x 200
-// doubles its lines (1 x 2, 2 x 4, 2 x 5); 640 x 350 needs 2 x 3 (1280 x 1050) or more.
-// The largest pair that fits the area wins (on equal size, the one nearer 4:3); the
-// picture sits centred with bars around it.
-//
-// When no pair fits (an area smaller than the picture, or 640 x 350 in less than
-// 1280 x 1050), the picture fills the largest exact 4:3 rectangle of the area, centred,
-// with fractional steps (stepX = stepY = 0). An empty area gives an empty rectangle.
+// The filter for a picture of a given size in that rectangle:
+//   - Nearest: the rectangle is a whole number of picture pixels each way (stepX,
+//     stepY): each pixel becomes a block of stepX x stepY.
+//   - Sharp: at least one step each way, but not whole ones: nearest-neighbour up by
+//     whole steps to the next size at or above the rectangle, then linear down to it.
+//     Pixels keep square edges, blended over at most one output pixel where an edge
+//     falls between two; no line breaks or doubles.
+//   - Area: below one step either way: each output pixel is the average of the part of
+//     the picture it covers, so no pixel is lost, however thin.
 namespace picture {
 
 struct Rect {
@@ -28,12 +29,34 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+enum class Filter { Nearest, Sharp, Area };
+
 struct Fit {
     Rect dest;
-    int stepX = 0, stepY = 0;   // whole steps, or 0 and 0 for fractional ones
+    int stepX = 0, stepY = 0;   // the whole steps of Nearest; 0 and 0 otherwise
+    Filter filter = Filter::Nearest;
     friend bool operator==(const Fit&, const Fit&) = default;
 };
 
+inline constexpr int kFrameWidth = 640, kFrameHeight = 480;   // the 4:3 picture of square pixels
+
+// The rectangle every picture of the screen fills in the area.
+Rect fittedRect(int areaWidth, int areaHeight);
+
+// The filter that scales a picture of pictureWidth x pictureHeight to width x height,
+// with its whole steps when it is Nearest.
+Fit filterFor(int pictureWidth, int pictureHeight, int width, int height);
+
+// Both: the picture's place in the area and how it is scaled there.
+Fit fitScreen(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight);
+
+// The placement the terminal's pixel output still uses (it scales by nearest neighbour
+// itself): the largest whole steps that keep the picture within a fifth of 4:3 (for
+// each vertical step the horizontal steps nearest it are tried; 640 x 480 always gets
+// square steps, the 1.2-tall modes square steps and 4 x 5 or 5 x 6 when there is room,
+// 640 x 200 1 x 2 and up, 640 x 350 2 x 3 and up), the largest winning, on equal size
+// the nearer 4:3; when none fits, the largest 4:3 rectangle with steps 0 x 0. The
+// picture sits centred; the filter is always Nearest.
 Fit fitPicture(int areaWidth, int areaHeight, int pictureWidth, int pictureHeight);
 
 }  // namespace picture

@@ -34,7 +34,8 @@ CommandLine refused(std::string problem) {
 
 std::string usageLine() {
     return "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols] "
-           "[--symbols=auto|sextants|braille|quadrants|halfblocks|ascii] [--help] [--version] [NUMBER]\n";
+           "[--symbols=auto|sextants|braille|quadrants|halfblocks|ascii] [--practice[=FILE]] [--help] [--version] "
+           "[NUMBER]\n";
 }
 
 std::string helpText() {
@@ -46,6 +47,11 @@ std::string helpText() {
            "\n"
            "  NUMBER          the prompt line of Letters mode: 0 (the default) the prompt and\n"
            "                  the letter typed, 1 the prompt alone, any other number none\n"
+           "  --practice      practise reading fingerspelling instead of the main menu:\n"
+           "                  words are spelled at a speed that follows you, you type them\n"
+           "                  back; the built-in words and the dictionary's, short ones\n"
+           "                  first; progress is kept in practice.log\n"
+           "  --practice=FILE the same with only the words of FILE, one word a line\n"
            "  --graphics=HOW  how signs are drawn: auto (the default: pixels where the\n"
            "                  terminal shows them, else symbols its fonts can show), sixel,\n"
            "                  kitty, iterm2 (those pixel protocols), or symbols; the\n"
@@ -71,6 +77,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const char* g
         }
         if (arg == "--") {
             optionsEnded = true;
+        } else if (arg == "--practice" || arg.rfind("--practice=", 0) == 0) {
+            c.programArgs.push_back(arg);
         } else if (arg == "--help") {
             c.action = CommandLine::Action::Help;
             return c;

@@ -2,9 +2,10 @@
 // The command line of palmora:
 //   palmora [--graphics=auto|sixel|kitty|iterm2|symbols]
 //           [--symbols=auto|sextants|braille|quadrants|halfblocks|ascii]
-//           [--help] [--version] [--] [NUMBER]
-// --help and --version answer without starting the program. Any other argument that
-// starts with "--" is refused; "--" makes the arguments after it the program's own.
+//           [--practice[=FILE]] [--help] [--version] [--] [NUMBER]
+// --help and --version answer without starting the program. --practice and
+// --practice=FILE are the program's own and go to it. Any other argument that starts
+// with "--" is refused; "--" makes the arguments after it the program's own.
 // Every other argument (a number, "-1") is the program's own. Without --graphics the
 // environment's PALMORA_GRAPHICS chooses, with the same values.
 #include <optional>

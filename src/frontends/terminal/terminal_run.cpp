@@ -23,8 +23,12 @@ namespace terminal {
 
 namespace {
 
-// How long the terminal's answers to the start-up questions are waited for.
-constexpr int kAnswerTimeoutMs = 150;
+// How long the terminal's answers to the start-up questions are waited for. Terminals
+// answer DA1, which ends the wait, so the limit only delays a terminal that answers
+// nothing; a short one would miss the answers of a terminal that is busy starting on a
+// loaded machine, or at the end of a slow connection, and draw symbols where it shows
+// pixels.
+constexpr int kAnswerTimeoutMs = 1000;
 
 void printTextScreen(bool unicode) {
     const platform::TextScreen& text = platform::pc().text;

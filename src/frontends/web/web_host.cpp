@@ -1,6 +1,7 @@
 #include "frontends/web/web_host.h"
 
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -45,9 +46,10 @@ bool blinks(const platform::PcModel& model) {
 WebHost* activeHost() { return active; }
 void setActiveHost(WebHost* host) { active = host; }
 
-WebHost::WebHost(std::string settingsFile, std::string storedFile)
-    : started_(emscripten_get_now()), lastYield_(started_), settingsFile_(std::move(settingsFile)),
-      storedFile_(std::move(storedFile)), storedSettings_(fileBytes(settingsFile_)) {}
+WebHost::WebHost(std::vector<KeptFile> kept) : started_(emscripten_get_now()), lastYield_(started_) {
+    for (KeptFile& names : kept) kept_.push_back({std::move(names), std::nullopt});
+    for (Kept& file : kept_) file.bytes = fileBytes(file.names.file);
+}
 
 double WebHost::now() const { return emscripten_get_now(); }
 
@@ -55,22 +57,51 @@ void WebHost::show(const platform::PcModel& model) {
     const auto elapsed = static_cast<std::uint64_t>(now() - started_);
     picture::render(model, image_, picture::cursorBlinkOn(elapsed), picture::textBlinkOn(elapsed));
     if (image_.width == shown_.width && image_.height == shown_.height && image_.rgba == shown_.rgba) return;
-    palmora_page_show(image_.rgba.data(), image_.width, image_.height);
     std::swap(shown_, image_);
+    present();
 }
 
-void WebHost::storeSettingsIfChanged() {
-    auto bytes = fileBytes(settingsFile_);
-    if (!bytes || bytes == storedSettings_) return;
-    storedSettings_ = std::move(bytes);
-    std::ofstream copy(storedFile_, std::ios::binary | std::ios::trunc);
-    copy.write(storedSettings_->data(), static_cast<std::streamsize>(storedSettings_->size()));
-    copy.close();
-    if (copy) palmora_page_store_settings();
+void WebHost::present() {
+    if (shown_.width == 0) return;
+    const picture::Fit fit = picture::fitScreen(areaWidth_, areaHeight_, shown_.width, shown_.height);
+    if (fit.dest.width <= 0 || fit.dest.height <= 0) return;
+    const picture::RowSpan rows = scaler_.scale(shown_, fit.dest.width, fit.dest.height, fit.filter);
+    if (rows.empty() && fit.dest == sentAt_) return;
+    sentAt_ = fit.dest;
+    const picture::Image& scaled = scaler_.image();
+    palmora_page_show(scaled.rgba.data(), scaled.width, scaled.height, fit.dest.x, fit.dest.y, rows.first, rows.end);
+}
+
+void WebHost::setArea(int width, int height) {
+    if (width == areaWidth_ && height == areaHeight_) return;
+    areaWidth_ = width;
+    areaHeight_ = height;
+    present();
+}
+
+void WebHost::storeKeptFilesIfChanged() {
+    bool copied = false;
+    for (Kept& file : kept_) {
+        // The log grows with every word: it is read again only when it has changed.
+        struct stat info {};
+        if (stat(file.names.file.c_str(), &info) != 0) continue;
+        const long long modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+        if (info.st_size == file.size && modified == file.modified) continue;
+        file.size = info.st_size;
+        file.modified = modified;
+        auto bytes = fileBytes(file.names.file);
+        if (!bytes || bytes == file.bytes) continue;
+        file.bytes = std::move(bytes);
+        std::ofstream copy(file.names.stored, std::ios::binary | std::ios::trunc);
+        copy.write(file.bytes->data(), static_cast<std::streamsize>(file.bytes->size()));
+        copy.close();
+        copied = copied || copy.good();
+    }
+    if (copied) palmora_page_store_settings();
 }
 
 platform::BiosKey WebHost::waitKey(const platform::PcModel& model) {
-    storeSettingsIfChanged();
+    storeKeptFilesIfChanged();
     while (keys_.empty()) {
         show(model);
         // Asleep until a key, or until the cursor or blinking text changes phase.
@@ -82,7 +113,7 @@ platform::BiosKey WebHost::waitKey(const platform::PcModel& model) {
 }
 
 std::optional<platform::BiosKey> WebHost::peekKey(const platform::PcModel& model) {
-    storeSettingsIfChanged();
+    storeKeptFilesIfChanged();
     show(model);
     if (keys_.empty() && now() - lastYield_ >= kYieldEveryMs) {
         palmora_page_wait(0, 0);
@@ -92,7 +123,7 @@ std::optional<platform::BiosKey> WebHost::peekKey(const platform::PcModel& model
 }
 
 void WebHost::pause(const platform::PcModel& model, unsigned ms) {
-    storeSettingsIfChanged();
+    storeKeptFilesIfChanged();
     const double end = now() + ms;
     for (;;) {
         show(model);
@@ -123,22 +154,28 @@ bool WebHost::keyDown(std::string_view key, bool ctrl, bool alt, bool shift, boo
 }
 
 void WebHost::ended(const platform::PcModel& model, int code) {
-    storeSettingsIfChanged();
+    storeKeptFilesIfChanged();
     if (code != 0) {
         // As in the terminal, a fatal exit's message stays on the screen until a key.
         keys_.clear();
         waitKey(model);
     }
-    setActiveHost(nullptr);
     palmora_page_ended(code);
+    keys_.clear();
 }
 
 }  // namespace web
 
 extern "C" {
 
-// The page's keydown listener: key is KeyboardEvent.key, modifiers its bits
-// 1 Ctrl, 2 Alt, 4 Shift, 8 Meta, 16 a held key's repeat. 1 when the program takes it.
+// The page's layout: the picture's area is width x height device pixels.
+EMSCRIPTEN_KEEPALIVE void palmora_area(int width, int height) {
+    if (web::WebHost* host = web::activeHost()) host->setArea(width, height);
+}
+
+// The page's keys, from the keyboard or its own buttons: key is KeyboardEvent.key,
+// modifiers its bits 1 Ctrl, 2 Alt, 4 Shift, 8 Meta, 16 a held key's repeat. 1 when
+// the program takes it.
 EMSCRIPTEN_KEEPALIVE int palmora_key_down(const char* key, int modifiers) {
     web::WebHost* host = web::activeHost();
     if (host == nullptr) return 0;

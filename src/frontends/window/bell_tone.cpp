@@ -52,18 +52,21 @@ void BellTone::ring() {
         const double edge = std::min({1.0, double(i) / fade, double(count - 1 - i) / fade});
         samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((high ? 1 : -1) * edge * kVolume * 32767);
     }
-    SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+    // The tone has played once what the queue holds now and the tone itself have played,
+    // and then the device's own buffer, which holds the tone's last samples. Reckoned
+    // from the bytes queued, not from what the device has taken meanwhile.
+    const std::uint64_t now = ticks_();
+    const Uint32 bytes = static_cast<Uint32>(samples.size() * sizeof(std::int16_t));
+    const std::uint64_t queued = std::uint64_t{SDL_GetQueuedAudioSize(device_)} + bytes;
+    SDL_QueueAudio(device_, samples.data(), bytes);
     SDL_PauseAudioDevice(device_, 0);
     playing_ = true;
-    // The tone has played once the queue is empty and the device has played its own
-    // buffer, which holds the tone's last samples.
-    const std::uint64_t queuedMs = std::uint64_t{SDL_GetQueuedAudioSize(device_)} * 1000 / static_cast<std::uint64_t>(bytesPerSecond_);
-    endsAt_ = SDL_GetTicks64() + queuedMs + static_cast<std::uint64_t>(bufferMs_) + 1;
+    endsAt_ = now + queued * 1000 / static_cast<std::uint64_t>(bytesPerSecond_) + static_cast<std::uint64_t>(bufferMs_) + 1;
 }
 
 std::optional<std::uint32_t> BellTone::settle() {
     if (!playing_) return std::nullopt;
-    const std::uint64_t now = SDL_GetTicks64();
+    const std::uint64_t now = ticks_();
     if (now < endsAt_) return static_cast<std::uint32_t>(endsAt_ - now);
     if (SDL_GetQueuedAudioSize(device_) != 0) return 1;
     SDL_PauseAudioDevice(device_, 1);

@@ -3,6 +3,7 @@
 // ring (so a program that never rings opens none) and paused again once the tone has
 // played; where there is no audio device the bell is silent, without a message.
 #include <SDL_audio.h>
+#include <SDL_timer.h>
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +12,10 @@ namespace window {
 
 class BellTone {
 public:
-    BellTone() = default;
+    // ticks gives the milliseconds the tone's end is reckoned in: SDL's clock, or a
+    // test's own.
+    using Ticks = std::uint64_t (*)();
+    explicit BellTone(Ticks ticks = SDL_GetTicks64) : ticks_(ticks) {}
     ~BellTone();
     BellTone(const BellTone&) = delete;
     BellTone& operator=(const BellTone&) = delete;
@@ -24,6 +28,7 @@ public:
 private:
     bool open();
 
+    Ticks ticks_;
     SDL_AudioDeviceID device_ = 0;
     bool unavailable_ = false;
     bool playing_ = false;

@@ -1,5 +1,6 @@
 #include "frontends/window/window_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -10,8 +11,6 @@ namespace window {
 
 namespace {
 
-constexpr int kBaseWidth = 640, kBaseHeight = 480;
-
 const char* adapterName(int driver) {
     switch (driver) {
     case 1: return "CGA";
@@ -21,24 +20,28 @@ const char* adapterName(int driver) {
     }
 }
 
-// Twice the VGA's 640 x 480 where the display has room for it (with space for the
-// window's frame), else once, else what fits.
+// The smallest window: the text screen at half its size is still legible.
+constexpr int kMinimumWidth = 320, kMinimumHeight = 240;
+// Room kept on the display for the window's frame and title bar.
+constexpr int kFrameRoomWidth = 16, kFrameRoomHeight = 48;
+
+// The largest whole step of 640 x 480 that the display has room for, else the 4:3
+// rectangle that fits.
 void initialSize(int& width, int& height) {
-    width = kBaseWidth;
-    height = kBaseHeight;
+    width = picture::kFrameWidth;
+    height = picture::kFrameHeight;
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-    const int roomW = usable.w * 9 / 10, roomH = usable.h * 9 / 10;
-    if (roomW >= 2 * kBaseWidth && roomH >= 2 * kBaseHeight) {
-        width = 2 * kBaseWidth;
-        height = 2 * kBaseHeight;
-    } else if (roomW < kBaseWidth || roomH < kBaseHeight) {
-        const picture::Fit fit = picture::fitPicture(roomW, roomH, kBaseWidth, kBaseHeight);
-        if (fit.dest.width > 0) {
-            width = fit.dest.width;
-            height = fit.dest.height;
-        }
+    const int roomW = usable.w - kFrameRoomWidth, roomH = usable.h - kFrameRoomHeight;
+    const int steps = std::min(roomW / picture::kFrameWidth, roomH / picture::kFrameHeight);
+    if (steps >= 1) {
+        width = steps * picture::kFrameWidth;
+        height = steps * picture::kFrameHeight;
+        return;
     }
+    const picture::Rect fit = picture::fittedRect(roomW, roomH);
+    width = std::max(fit.width, kMinimumWidth);
+    height = std::max(fit.height, kMinimumHeight);
 }
 
 }  // namespace
@@ -52,13 +55,14 @@ std::string windowTitle(const platform::PcModel& model) {
 }
 
 WindowScreen::WindowScreen() {
-    // Crisp pixels: nearest-neighbour whatever the steps.
+    // The picture is scaled here and copied to the window pixel for pixel.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     int width, height;
     initialSize(width, height);
     window_ = SDL_CreateWindow("Palmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (window_ == nullptr) throw WindowError(std::string("cannot open a window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (renderer_ == nullptr) {
         const std::string why = SDL_GetError();
@@ -92,33 +96,35 @@ void WindowScreen::show(const platform::PcModel& model, bool cursorOn, bool blin
     picture::render(model, next_, cursorOn, blinkOn);
     if (next_.width == shown_.width && next_.height == shown_.height && next_.rgba == shown_.rgba) return;
     std::swap(shown_, next_);
-    uploadAndDraw();
-}
-
-void WindowScreen::uploadAndDraw() {
-    if (texture_ == nullptr || textureWidth_ != shown_.width || textureHeight_ != shown_.height) {
-        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, shown_.width,
-                                     shown_.height);
-        if (texture_ == nullptr) throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
-        textureWidth_ = shown_.width;
-        textureHeight_ = shown_.height;
-    }
-    SDL_UpdateTexture(texture_, nullptr, shown_.rgba.data(), shown_.width * 4);
     redraw();
 }
 
 void WindowScreen::redraw() {
-    if (texture_ == nullptr) return;
+    if (shown_.width == 0) return;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const picture::Fit fit = picture::fitScreen(width, height, shown_.width, shown_.height);
+    const picture::Rect d = fit.dest;
+    if (d.width <= 0 || d.height <= 0) return;
+    picture::RowSpan rows = scaler_.scale(shown_, d.width, d.height, fit.filter);
+    const picture::Image& scaled = scaler_.image();
+    if (texture_ == nullptr || textureWidth_ != d.width || textureHeight_ != d.height) {
+        if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, d.width,
+                                     d.height);
+        if (texture_ == nullptr) throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+        textureWidth_ = d.width;
+        textureHeight_ = d.height;
+        rows = {0, d.height};
+    }
+    if (!rows.empty()) {
+        const SDL_Rect band{0, rows.first, d.width, rows.end - rows.first};
+        SDL_UpdateTexture(texture_, &band, scaled.rgba.data() + scaled.offset(0, rows.first), d.width * 4);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const picture::Fit fit = picture::fitPicture(width, height, shown_.width, shown_.height);
-    if (fit.dest.width > 0) {
-        const SDL_Rect dest{fit.dest.x, fit.dest.y, fit.dest.width, fit.dest.height};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
-    }
+    const SDL_Rect dest{d.x, d.y, d.width, d.height};
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dest);
     SDL_RenderPresent(renderer_);
 }
 

@@ -3,7 +3,8 @@
 // copy is served.
 'use strict';
 const CACHE = 'palmora';
-const FILES = ['./', 'index.html', 'palmora.js', 'palmora.wasm', 'palmora.data'];
+const FILES = ['./', 'index.html', 'palmora.js', 'palmora.wasm', 'palmora.data', 'manifest.webmanifest',
+               'icons/palmora.svg', 'icons/palmora-32.png', 'icons/palmora-192.png', 'icons/palmora-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
