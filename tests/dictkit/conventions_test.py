@@ -8,9 +8,11 @@ import unittest
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools", "dictkit"))
+sys.path.insert(0, os.path.join(ROOT, "tools", "handkit"))
 
 from drawing import body, clear_contact, contact, hand, line_arrow  # noqa: E402
 from conventions import check_conventions  # noqa: E402
+from kit import dashes  # noqa: E402
 
 # A fist in front of the chest, its top near y = 22 and its right edge near x = -6.
 FIST = hand("S", (-14, 8), arm=6)
@@ -60,6 +62,21 @@ class Conventions(unittest.TestCase):
                     self.assertEqual(found, [])
                 else:
                     self.assertTrue(any(expected in e for e in found), found)
+
+    def test_a_dashed_line_shows_its_gaps_however_finely_it_is_cut(self):
+        # 40 units drawn as one segment, as segments shorter than a dash (a curve is
+        # made of these), and as two lines that do not join: 2.5 on, 2 off
+        straight = [((0.0, 0.0), (40.0, 0.0))]
+        fine = [((x * 0.8, 0.0), ((x + 1) * 0.8, 0.0)) for x in range(50)]
+        apart = [((0.0, 0.0), (20.0, 0.0)), ((0.0, 10.0), (20.0, 10.0))]
+        for what, segs, count in [("one segment", straight, 9), ("short segments", fine, 9),
+                                  ("two lines", apart, 10)]:
+            with self.subTest(what):
+                found = dashes(segs, 2.5, 2.0)
+                self.assertEqual(len(found), count, found)
+                # every dash is drawn as a stroke of at most a dash's length, never a whole line
+                for d in found:
+                    self.assertLessEqual(abs(d[-1][0] - d[0][0]) + abs(d[-1][1] - d[0][1]), 3.0, d)
 
 
 if __name__ == "__main__":

@@ -348,19 +348,32 @@ def paths(segs):
 
 
 def dashes(segs, on=2.0, off=1.5):
-    """Cut float segments into dashes, rounded to the grid."""
+    """Cut float segments into dashes, rounded to the grid. The pattern runs on from a
+    segment into the next one that starts where it ends, so that a curve made of
+    segments shorter than a dash is dashed too, not drawn solid."""
     out = []
+    pos, last = 0.0, None        # pos: where the pattern stands, 0 to on + off
+    period = on + off
     for a, b in segs:
+        if last is None or math.hypot(a[0] - last[0], a[1] - last[1]) > 1e-6:
+            pos = 0.0
         L = math.hypot(b[0] - a[0], b[1] - a[1])
         t = 0.0
-        while t < L - 0.5:
-            t1 = min(L, t + on)
-            p = (a[0] + (b[0] - a[0]) * t / L, a[1] + (b[1] - a[1]) * t / L)
-            q = (a[0] + (b[0] - a[0]) * t1 / L, a[1] + (b[1] - a[1]) * t1 / L)
-            rp, rq = _r(p), _r(q)
-            if rp != rq:
-                out.append([rp, rq])
-            t = t1 + off
+        while t < L - 1e-9:
+            if pos < on:
+                t1 = min(L, t + on - pos)
+                p = (a[0] + (b[0] - a[0]) * t / L, a[1] + (b[1] - a[1]) * t / L)
+                q = (a[0] + (b[0] - a[0]) * t1 / L, a[1] + (b[1] - a[1]) * t1 / L)
+                rp, rq = _r(p), _r(q)
+                if rp != rq and (out and out[-1][-1] == rp and pos > 0):
+                    out[-1].append(rq)
+                elif rp != rq:
+                    out.append([rp, rq])
+            else:
+                t1 = min(L, t + period - pos)
+            pos = (pos + t1 - t) % period
+            t = t1
+        last = b
     return out
 
 
