@@ -140,20 +140,18 @@ def goodbye():
 
 
 def happy():
-    # the flat hand on the chest brushes up and off forward in a circle, twice: the
-    # loop beside the fingers, its heads going up
-    loop = [(11 + (3 + t / 900) * math.cos(math.radians(200 - t)), 16 + (7.5 + t / 600) * math.sin(math.radians(200 - t)))
-            for t in range(0, 391, 15)]
+    # the flat hand on the chest brushes upward, twice: a straight arrow up from the
+    # hand, unlike PLEASE's circle
     return fig(hand("Bback", (-14, 12), rot=-90, dz=10, arm=14), touch((-4, 5.8)),
-               arrow(loop, heads=2, size=3), expression="happy")
+               line_arrow((-2, 19), (-2, 27), heads=2, size=3), expression="happy")
 
 
 def hello():
     # the index side of the flat hand at the side of the forehead, then out and a
     # little forward (dashed): a small salute
     at = (-6.3, 52)
-    return fig(hand("B", at, rot=-25, dz=10, arm=14, anchor=(24, 34), scale=0.36),
-               dashed(hand("B", (at[0] - 16, at[1] - 2), rot=-10, anchor=(24, 34), scale=0.36)),
+    return fig(hand("B", at, rot=-25, dz=10, arm=14, anchor=(24, 34), scale=0.42),
+               dashed(hand("B", (at[0] - 21, at[1] - 3), rot=-5, anchor=(24, 34), scale=0.42)),
                touch(at, r=2.0), arrow([(-12, 57), (-18, 59), (-24, 58)], size=3))
 
 
@@ -219,12 +217,13 @@ def love():
 
 
 def milk():
-    # the C hand squeezes closed into a fist (dashed, drawn over the same place) and
-    # opens again: the arrow closes the fingertips onto the thumb
+    # the hand squeezes closed into a fist and opens again into the C (dashed, behind
+    # it, so that only the open fingers show around the fist): the arrow closes the
+    # fingertips onto the fist, twice
     at = (-9, 6)
-    return fig(hand("C", at, dz=10, arm=8, anchor=(14, 0), scale=0.55),
-               dashed(hand("fistside", (at[0] + 2, at[1] + 1), anchor=(9, 0), scale=0.55), over=True),
-               arc_arrow(-1.5, 17, 9.5, 6.5, 38, -40, heads=2, size=3))
+    return fig(hand("fistside", (at[0] + 2, at[1] + 1), dz=10, arm=8, anchor=(9, 0), scale=0.55),
+               dashed(hand("C", at, anchor=(14, 0), scale=0.62)),
+               arc_arrow(3, 20, 9, 7, 50, -50, heads=2, size=3))
 
 
 def more():
@@ -449,8 +448,10 @@ def work():
 
 
 def yes():
-    # the fist nods from the wrist: the arrow curves over the knuckles, clear of them
-    return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-20, 22, 19, 19, 55, 105, both=True, size=3))
+    # the fist nods from the wrist: an up-and-down arrow curves beside the knuckles, on
+    # the side away from the head, above the shoulder (an arrow over the fist would read
+    # as a shake from side to side)
+    return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-24, 31, 7, 6, 125, 235, both=True, size=3))
 
 
 def yesterday():
@@ -503,7 +504,7 @@ ENTRIES = [
      "Wave it from side to side at the wrist.", goodbye),
     ("Happy", "glad, joy, cheerful",
      "Flat hand, palm on the chest, fingers pointing left.",
-     "Brush it up the chest and off in forward circles, twice, with a happy face.", happy),
+     "Brush it upward on the chest, twice, with a happy face.", happy),
     ("Hello", "hi, greetings",
      "Flat hand, fingers together, the index side at the side of the forehead.",
      "Move the hand out and away from the head, like a small salute.", hello),
