@@ -5,24 +5,19 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "support/temp_dir.h"
 #include "support/terminal_capture.h"
+#include "support/tmux_terminal.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-
 using test_support::cellsOf;
-std::string run(const std::string& command) { return test_support::commandOutput(command); }
 
 // Where the non-blank cells of a screen lie.
 struct Ink {
@@ -47,8 +42,6 @@ Ink inkOf(const std::string& screen) {
     return ink;
 }
 
-// A private tmux server, its socket in the test's own directory: no other test run on
-// the machine, now or earlier, can have a server there.
 // What keeps the ink from being a sign where the sign goes, or nothing. 100 x 30 cells
 // show the 320 x 200 CGA screen as 80 x 30 cells from column 10; the sign is centred at
 // (160, 90): column 50, row 13.5, and 47 x 40 units at size 3 spans about a third of the
@@ -64,40 +57,22 @@ std::string misplaced(const Ink& ink) {
     return "";
 }
 
+// palmora started with the number 2 (Letters without its prompt) in a terminal of 100 x
+// 30 whose directory holds an empty dictionary: no notice about it.
 class LettersInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
-        socket_ = (dir_ / "tmux.socket").string();
-        std::ofstream(dir_ / "PAL1.DCT");   // an empty dictionary: no notice about it
-        const std::string command = std::string(PALMORA_TERMINAL_EXE) + " 2; echo status=$?; sleep 60";
-        tmux("-f /dev/null new-session -d -s t -x 100 -y 30 -c '" + dir_.path().string() +
-             "' -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 -e TERM=tmux-256color '" + command + "'");
+        std::ofstream(t_.dir() / "PAL1.DCT");
+        t_.line(test_support::shellQuote(PALMORA_TERMINAL_EXE) + " 2; echo status=$?");
     }
-    void TearDown() override { tmux("kill-server"); }
 
-    std::string tmux(const std::string& args) { return run("tmux -u -S '" + socket_ + "' " + args + " 2>&1"); }
-    void keys(const std::string& names) { tmux("send-keys -t t " + names); }
-    std::string screen() { return tmux("capture-pane -p -t t"); }
-
-    // Waits for the screen to pass the test: long enough for a busy machine; a screen
-    // that comes ends the wait at once.
+    void keys(const std::string& names) { t_.keys(names); }
     bool waitUntil(const std::function<bool(const std::string&)>& test, const std::string& what) {
-        const auto end = std::chrono::steady_clock::now() + 30s;
-        std::string s;
-        while (std::chrono::steady_clock::now() < end) {
-            s = screen();
-            if (test(s)) return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        ADD_FAILURE() << "never saw " << what << "; the screen:\n" << s;
-        return false;
+        return t_.waitUntil(test, what);
     }
-    bool waitFor(const std::string& text) {
-        return waitUntil([&](const std::string& s) { return s.find(text) != std::string::npos; }, text);
-    }
+    bool waitFor(const std::string& text) { return t_.waitFor(text); }
 
-    test_support::TempDir dir_;
-    std::string socket_;
+    test_support::TmuxTerminal t_{100, 30};
 };
 
 TEST_F(LettersInTmux, SignOfTheKeyStandsWhereTheSignGoes) {

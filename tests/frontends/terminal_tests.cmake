@@ -18,7 +18,7 @@ target_link_libraries(terminal_probe PRIVATE palmora_terminal)
 
 palmora_add_test(terminal_tmux_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_tmux_test.cpp
-  LIBS palmora_platform PNG::PNG)
+  LIBS palmora_platform palmora_test_support PNG::PNG)
 target_compile_definitions(terminal_tmux_test PRIVATE
   PALMORA_TERMINAL_EXE="$<TARGET_FILE:palmora>"
   PALMORA_HEADLESS_EXE="$<TARGET_FILE:palmora-headless>"
@@ -32,6 +32,6 @@ add_test(NAME terminal_xterm_test
 # Letters mode reached in the real palmora, its sign found on the terminal.
 palmora_add_test(terminal_letters_tmux_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_letters_tmux_test.cpp
-  LIBS palmora_platform)
+  LIBS palmora_platform palmora_test_support)
 target_compile_definitions(terminal_letters_tmux_test PRIVATE PALMORA_TERMINAL_EXE="$<TARGET_FILE:palmora>")
 add_dependencies(terminal_letters_tmux_test palmora)

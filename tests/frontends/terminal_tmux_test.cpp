@@ -21,127 +21,19 @@
 
 #include "support/temp_dir.h"
 #include "support/terminal_capture.h"
+#include "support/tmux_terminal.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string shellQuote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
 using test_support::cellsOf;
+using test_support::kPatience;
+using test_support::processState;
+using test_support::shellQuote;
+using Terminal = test_support::TmuxTerminal;
 std::string capture(const std::string& command) { return test_support::commandOutput(command); }
-
-// The state letter of a process (R running, S sleeping, Z ended, waiting for its
-// parent...), or 0 when there is no such process.
-char processState(pid_t pid) {
-    if (pid <= 0) return 0;
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return 0;
-    const std::size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() ? line[close + 2] : 0;
-}
-
-// The process exists and has not ended.
-bool running(pid_t pid) {
-    const char state = processState(pid);
-    return state != 0 && state != 'Z';
-}
-
-// How long a screen that must come is waited for: enough for a busy machine; a screen
-// that comes ends the wait at once.
-constexpr auto kPatience = 30s;
-
-// One private tmux server with one pane running an interactive shell in a fresh
-// temporary directory, which also holds the server's socket: no other test run on the
-// machine, now or earlier, can have a server there.
-class Terminal {
-public:
-    Terminal(int columns, int rows) : socket_((dir() / "tmux.socket").string()) {
-        std::ofstream(dir() / "tmux.conf") << "set -g default-terminal tmux-256color\n"
-                                             "set -g status off\n"
-                                             "set -g history-limit 100\n";
-        tmux("-f " + shellQuote((dir() / "tmux.conf").string()) + " new-session -d -s t -x " +
-             std::to_string(columns) + " -y " + std::to_string(rows) + " -c " + shellQuote(dir().string()) +
-             " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 " +
-             shellQuote("env PS1='ready> ' bash --norc --noprofile"));
-        waitFor("ready>");
-        server_ = static_cast<pid_t>(std::atol(tmux("display-message -p '#{pid}'").c_str()));
-    }
-    ~Terminal() {
-        tmux("kill-server");
-        // The server is ours: make sure it is gone (its socket goes with the directory).
-        for (int i = 0; i < 50 && running(server_); ++i) std::this_thread::sleep_for(20ms);
-        if (running(server_)) ::kill(server_, SIGKILL);
-    }
-
-    const fs::path& dir() const { return dir_.path(); }
-
-    std::string tmux(const std::string& args) const {
-        return capture("tmux -u -S " + shellQuote(socket_) + " " + args + " 2>&1");
-    }
-    void keys(const std::string& args) const { tmux("send-keys -t t " + args); }
-    void type(const std::string& text) const { tmux("send-keys -t t -l " + shellQuote(text)); }
-    void line(const std::string& command) const {
-        type(command);
-        keys("Enter");
-    }
-    std::string screen(bool attributes = false) const {
-        return tmux(std::string("capture-pane -p -t t") + (attributes ? " -e" : ""));
-    }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        std::istringstream in(screen());
-        for (std::string l; std::getline(in, l);) out.push_back(l);
-        return out;
-    }
-    void resize(int columns, int rows) const {
-        tmux("resize-window -t t -x " + std::to_string(columns) + " -y " + std::to_string(rows));
-    }
-
-    // Waits for the screen to satisfy the test; false and the screen reported when it
-    // never does.
-    bool waitUntil(const std::function<bool(const std::string&)>& test, const std::string& what) const {
-        const auto end = std::chrono::steady_clock::now() + kPatience;
-        std::string s;
-        while (std::chrono::steady_clock::now() < end) {
-            s = screen();
-            if (test(s)) return true;
-            std::this_thread::sleep_for(50ms);
-        }
-        ADD_FAILURE() << "never saw " << what << "; the screen:\n" << s;
-        return false;
-    }
-    bool waitFor(const std::string& text) const {
-        return waitUntil([&](const std::string& s) { return s.find(text) != std::string::npos; }, "\"" + text + "\"");
-    }
-    bool waitGone(const std::string& text) const {
-        return waitUntil([&](const std::string& s) { return s.find(text) == std::string::npos; },
-                         "\"" + text + "\" go away");
-    }
-
-    // The process the pane's shell runs in the foreground.
-    pid_t foregroundChild() const {
-        const pid_t shell = static_cast<pid_t>(std::stol(tmux("display-message -p -t t '#{pane_pid}'")));
-        for (const auto& entry : fs::directory_iterator("/proc")) {
-            std::ifstream stat(entry.path() / "stat");
-            std::string pid, name, state;
-            long parent = 0;
-            if (stat >> pid >> name >> state >> parent && parent == shell) return std::stoi(pid);
-        }
-        return 0;
-    }
-
-private:
-    test_support::TempDir dir_;
-    std::string socket_;
-    pid_t server_ = 0;
-};
 
 // Runs a command in the pane's shell, noting the terminal modes before it.
 void start(const Terminal& t, const std::string& command) {

@@ -355,17 +355,36 @@ const tests = [
     // The first-run notice, then the first word answered wrong twice: "It was: ..." waits.
     await type(page, [...NOTICES, 'x', 'Enter', 'x', 'Enter']);
     await waitForKeyWait(page);
-    const readLog = (name) => page.evaluate((file) => {
-      try { return FS.readFile(file, { encoding: 'utf8' }); } catch (e) { return `(${file} cannot be read)`; }
-    }, name);
-    const stored = await readLog('/settings/practice.log');
-    if (!/^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\t[A-Z]+\t1\.0\tmissed\n$/.test(stored)) {
-      throw new Error(`the stored log is not one missed word: ${JSON.stringify(stored)}`);
-    }
+    // The log as the browser keeps it: IndexedDB's record of /settings/practice.log.
+    const storedLog = () => page.evaluate(() => new Promise((resolve) => {
+      const opened = indexedDB.open('/settings');
+      opened.onerror = () => resolve('(the storage cannot be opened)');
+      opened.onsuccess = () => {
+        try {
+          const read = opened.result.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA')
+                                    .get('/settings/practice.log');
+          read.onerror = () => resolve('(practice.log cannot be read)');
+          read.onsuccess = () => resolve(read.result ? new TextDecoder().decode(read.result.contents)
+                                                     : '(no practice.log is stored)');
+        } catch (e) {
+          resolve(`(the storage cannot be read: ${e.message})`);
+        }
+      };
+    }));
+    const missed = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\t[A-Z]+\t1\.0\tmissed\n$/;
+    const stored = await storedLog();
+    if (!missed.test(stored)) throw new Error(`the stored log is not one missed word: ${JSON.stringify(stored)}`);
+    // After a reload the program starts from the kept log: the next word missed is added to it.
+    // No palmo.cfg was saved, so the first-run notice comes again; where it does not, the
+    // Enter only repeats the word.
     await page.reload({ waitUntil: 'load' });
+    await type(page, [...NOTICES, 'x', 'Enter', 'x', 'Enter']);
     await waitForKeyWait(page);
-    const kept = await readLog('/palmora/practice.log');
-    if (kept !== stored) throw new Error(`after a reload the log is ${JSON.stringify(kept)}`);
+    const kept = await storedLog();
+    const another = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ\t[A-Z]+\t\d+\.\d\tmissed\n$/;
+    if (!kept.startsWith(stored) || !another.test(kept.slice(stored.length))) {
+      throw new Error(`after a reload and another word missed the log is ${JSON.stringify(kept)}`);
+    }
     const keys = await page.$eval('#practice-keys', (element) => (element.hidden ? '' : element.textContent));
     if (!/Esc ends the practice/.test(keys)) throw new Error(`the keys line does not explain the practice: "${keys}"`);
   }],

@@ -6,7 +6,7 @@ set(begin_mark "<!-- The page's files: measured by the web build (src/frontends/
 set(end_mark "<!-- End of the page's files. -->")
 
 set(files index.html palmora.js palmora.wasm palmora.data service_worker.js manifest.webmanifest icons)
-set(what_index.html "The page: the picture, the keys line, the on-screen keyboard's place, the messages.")
+set(what_index.html "The page: the picture, the keys line with its link to the practice, the on-screen keyboard's place, the messages.")
 set(what_palmora.js "Emscripten's loader and the page's JavaScript, minified.")
 set(what_palmora.wasm "The program.")
 set(what_palmora.data "The files of `data/` and the starter dictionary (`PAL1.DCT`, `PALS.CHR`), preloaded as the program's directory.")
