@@ -67,11 +67,12 @@ def again():
 
 def bad():
     # from the lips the hand drops low in front of the body, turning over so that the
-    # palm ends facing down: the end hand shows its back, nails on the fingertips
+    # palm ends facing down: the end hand seen from the side, its nails above and its
+    # thumb below (THANK YOU ends the other way up)
     lips = profile_point("lips", SIDE, SIDE_SIZE)
     return fig(profile(SIDE, SIDE_SIZE),
                dashed(hand("side", (lips[0] + 2.5, lips[1] - 20.5), flip=True, anchor=(10, 0))),
-               hand("Bback", (10, 12), rot=-115, dz=10, arm=9, squash=0.6, scale=0.5),
+               hand("side", (12, 12), rot=-115, dz=10, arm=9, anchor=(10, 0)),
                arrow([(lips[0] + 7, lips[1] - 6), (16, 26), (21, 22), (23, 16)], size=3.2),
                touch((lips[0] + 0.8, lips[1] - 0.3)), figure=False)
 
@@ -192,9 +193,10 @@ def know():
 
 
 def learn():
-    # the fingertips grasp from the left palm (dashed), and the flat O is put at the forehead
+    # the fingertips pick up from the left palm, closed into the flat O (dashed: a claw
+    # cut into dashes is a tangle on the page), and the flat O is put at the forehead
     return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10, arm=10),
-               dashed(hand("claw", (6, 24), rot=180, scale=0.45)),
+               dashed(hand("flatO", (6, 24), rot=180, scale=0.45)),
                hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), touch((10.5, 9.5)),
                touch((-3.5, 53.5)), arrow([(-2, 22), (-9, 30), (-13, 37)], heads=2, size=3))
 
