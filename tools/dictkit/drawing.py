@@ -174,8 +174,11 @@ def place(parts, at, scale=HAND_SCALE, rot=0.0, flip=False, anchor=(12.0, 0.0), 
 def dashed(parts, over=False):
     """Another place of the hand, where the movement starts or ends: drawn dashed,
     hiding nothing; behind every solid hand, or over them all (over=True, for a hand
-    that changes its shape in place)."""
+    that changes its shape in place). Its own parts still hide one another, so that
+    only its outline and its visible creases are dashed."""
+    group = object()
     for p in parts:
+        p.group, p.group_z = group, p.z
         p.dashed = True
         p.hide = False
         p.z = MARK_Z - 1 if over else BODY_Z + 1

@@ -105,6 +105,8 @@ class Part:
     dashed: its lines are drawn dashed.
     merge: outlines of parts this one grows out of; its lines inside them are not
            drawn, so the two read as one outline (a thumb joining the palm).
+    group, group_z: parts that hide nothing else still hide one another where they
+           share a group, by group_z (a dashed hand keeps its own hidden lines hidden).
     """
     outline: list
     z: float = 0.0
@@ -113,6 +115,8 @@ class Part:
     hide: bool = True
     dashed: bool = False
     merge: list = field(default_factory=list)
+    group: object = None
+    group_z: float = 0.0
 
     def polylines(self):
         base = [self.outline + [self.outline[0]]] if self.draw is None else self.draw
@@ -179,6 +183,8 @@ def visible_segments(parts):
     for p in parts:
         occ = [q.outline for q in parts if q is not p and q.hide and q.z > p.z]
         occ += [q.outline if isinstance(q, Part) else q for q in p.merge]
+        if p.group is not None:
+            occ += [q.outline for q in parts if q is not p and q.group is p.group and q.group_z > p.group_z]
         for pl in p.polylines():
             for a, b in zip(pl, pl[1:]):
                 for seg in _visible_pieces(a, b, occ):
