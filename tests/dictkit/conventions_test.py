@@ -10,9 +10,9 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(ROOT, "tools", "dictkit"))
 sys.path.insert(0, os.path.join(ROOT, "tools", "handkit"))
 
-from drawing import body, clear_contact, contact, hand, line_arrow  # noqa: E402
+from drawing import body, clear_contact, contact, dashed, hand, line_arrow  # noqa: E402
 from conventions import check_conventions  # noqa: E402
-from kit import dashes  # noqa: E402
+from kit import Part, dashes, visible_segments  # noqa: E402
 
 # A fist in front of the chest, its top near y = 22 and its right edge near x = -6.
 FIST = hand("S", (-14, 8), arm=6)
@@ -77,6 +77,20 @@ class Conventions(unittest.TestCase):
                 # every dash is drawn as a stroke of at most a dash's length, never a whole line
                 for d in found:
                     self.assertLessEqual(abs(d[-1][0] - d[0][0]) + abs(d[-1][1] - d[0][1]), 3.0, d)
+
+    def test_a_dashed_hand_hides_its_own_fingers_and_nothing_else(self):
+        def square(x, z):
+            return Part([(x, 0), (x + 10, 0), (x + 10, 10), (x, 10)], z)
+
+        def drawn_length(segs):
+            return sum(abs(b[0] - a[0]) + abs(b[1] - a[1]) for a, b in segs)
+
+        # two fingers of one dashed hand overlapping by half, over a solid line they cross
+        back, front = square(0, 1), square(5, 2)
+        line = Part([(-5, 5), (20, 5)], -5, draw=[[(-5, 5), (20, 5)]])
+        solid, dashed_segs = visible_segments([line] + dashed([back, front]))
+        self.assertAlmostEqual(drawn_length(solid), 25)              # nothing of the line is hidden
+        self.assertAlmostEqual(drawn_length(dashed_segs), 40 + 30)   # the back finger loses 10 inside the front
 
 
 if __name__ == "__main__":
