@@ -420,7 +420,7 @@ def when():
 
 
 def where():
-    return fig(hand("1front", (-20, 20), dz=10, arm=14), line_arrow((-30, 44), (-10, 44), both=True),
+    return fig(hand("1front", (-20, 20), dz=10, arm=14), line_arrow((-33, 44), (-14, 44), both=True),
                expression="question")
 
 
