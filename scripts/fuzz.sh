@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets (tests/fuzz/) for as long as asked and keeps what they find.
+# Installs what is missing, runs the fuzz targets (tests/fuzz/) for as long as asked
+# and keeps what they find.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
@@ -19,6 +20,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=(font_image text_drawing settings dictionary text_file key_script command_line word_list font_source dictionary_source console_font)
 fi
 
+scripts/install-deps.sh run fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target fuzz_targets -j "${FUZZ_BUILD_JOBS:-2}"
 

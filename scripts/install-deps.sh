@@ -1,22 +1,48 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Palmora need, and
-# only those that are missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages that a job needs, and only those that are missing. Runs
+# apt-get as root, or through sudo.
+#
+#   scripts/install-deps.sh [GROUP...]
+#
+#   run      build and run the terminal program and the window (also what building the
+#            Debian package needs)
+#   test     the test tools: GoogleTest, tmux, an X server of the tests' own ...
+#   web      the web page's toolchain and its browser tests
+#   fuzz     clang's libFuzzer and sanitizers
+#   package  the Debian package's tools and the checks of its files
+#
+# Without a GROUP, all of them.
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ pkg-config make         # build
-  libncurses-dev libchafa-dev libglib2.0-dev    # terminal frontend
-  libsdl2-dev                                   # window frontend
-  libpng-dev zlib1g-dev                         # snapshots, font sheets, font conversion
-  console-setup-linux                           # the console fonts the bitmap fonts come from
-  googletest libgtest-dev libbenchmark-dev      # tests and benchmarks
-  tmux python3                                  # terminal tests, font kit, serving the web page
-  xvfb xauth xterm xdotool imagemagick fonts-dejavu-core libx11-dev   # tests under an X server of their own
-  emscripten nodejs chromium                    # the web page and its browser tests
-  clang libclang-rt-14-dev                      # fuzz targets (libFuzzer, sanitizers)
-)
-# npm drives the browser tests' packages; a Node.js from elsewhere may bring its own.
-command -v npm >/dev/null 2>&1 || packages+=(npm)
+group_packages() {
+  case "$1" in
+    run) echo cmake ninja-build g++ pkg-config make \
+              libncurses-dev libchafa-dev libglib2.0-dev \
+              libsdl2-dev \
+              libpng-dev zlib1g-dev \
+              console-setup-linux ;;   # the console fonts the bitmap fonts come from
+    test) echo googletest libgtest-dev libbenchmark-dev \
+               tmux python3 \
+               xvfb xauth xterm xdotool imagemagick fonts-dejavu-core libx11-dev ;;
+    web) echo emscripten nodejs chromium
+         # npm drives the browser tests' packages; a Node.js from elsewhere may bring its own.
+         command -v npm >/dev/null 2>&1 || echo npm ;;
+    fuzz) echo clang libclang-rt-14-dev ;;
+    package) echo dpkg-dev file lintian desktop-file-utils appstream ;;
+    *) return 1 ;;
+  esac
+}
+
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(run test web fuzz package)
+packages=()
+for group in "${groups[@]}"; do
+  if ! list=$(group_packages "$group"); then
+    echo "install-deps.sh: no group \"$group\" (run, test, web, fuzz, package)" >&2
+    exit 2
+  fi
+  for p in $list; do packages+=("$p"); done
+done
 
 missing=()
 for p in "${packages[@]}"; do

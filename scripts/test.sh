@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 
-scripts/install-deps.sh
+scripts/install-deps.sh run test web fuzz package
 jobs=$(nproc)
 
 for preset in debug asan; do

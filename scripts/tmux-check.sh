@@ -7,7 +7,8 @@
 #
 #   -s  terminal size (default 100x30)
 #   -e  print colours and attributes as escape sequences (capture-pane -e)
-#   -d  run in DIR (default: a fresh temporary directory, removed afterwards)
+#   -d  run in DIR, given to palmora as --data-dir (default: a fresh temporary
+#       directory, removed afterwards)
 #   -x  the executable (default: the debug build's palmora, built when missing)
 #   -a  arguments for it, split at blanks (-a "--symbols=quadrants 1")
 #   KEY a tmux key name (Enter, Escape, Down, F1, M-x, C-c, Space ...) or a text,
@@ -33,7 +34,7 @@ done
 shift $((OPTIND - 1))
 
 if [ -z "$exe" ]; then
-  exe="$here/build/debug/src/frontends/terminal/palmora"
+  exe="$here/build/debug/bin/palmora"
   if [ ! -x "$exe" ]; then
     cmake --preset debug -S "$here" >/dev/null
     cmake --build "$here/build/debug" --target palmora >/dev/null
@@ -57,7 +58,7 @@ cleanup() {
 trap cleanup EXIT
 
 tmux -u -L "$socket" -f /dev/null new-session -d -s check -x "${size%x*}" -y "${size#*x}" -c "$dir" \
-  -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "$(printf '%q ' "$exe" ${args[@]+"${args[@]}"}); echo \"status=\$?\"; sleep 600"
+  -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 "$(printf '%q ' "$exe" --data-dir . ${args[@]+"${args[@]}"}); echo \"status=\$?\"; sleep 600"
 sleep 0.5
 for key in "$@"; do
   if tmux -L "$socket" send-keys -t check "$key" 2>/dev/null; then :; else

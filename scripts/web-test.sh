@@ -24,7 +24,7 @@ fi
 
 status=0
 node tests/web/page_test.mjs --page build/web/page \
-  --picture-tool "$native/tests/frontends/palmora-snapshot-picture" --data data --data build/release/shipped ||
+  --picture-tool "$native/tests/frontends/palmora-snapshot-picture" --data build/release/share/palmora ||
   status=$?
 if [ "$status" = 77 ]; then
   exit 0   # skipped; page_test.mjs said why

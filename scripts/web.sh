@@ -8,9 +8,10 @@
 # serves it on http://localhost:N/ (default 8000) until Ctrl+C. --no-serve only builds.
 #
 # The build-time tools (font compiler, bitmap font converter, icon renderer) run
-# natively: they are built in the release tree first, with the starter dictionary, and
-# the web build runs them and preloads the dictionary from there. palmora.js is
-# minified by the Closure Compiler, installed from npm into tools/closure.
+# natively: they are built in the release tree first, with the shipped files
+# (build/release/share/palmora), and the web build runs them and preloads the shipped
+# files from there. palmora.js is minified by the Closure Compiler, installed from npm
+# into tools/closure.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 port=8000
@@ -24,12 +25,12 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" run web
 cd "$here"
 launcher=()
 command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake --preset release >/dev/null
-cmake --build build/release --target palmora-bitmapfont palmora-fontc palmora-icon palmora_dictionary_data
+cmake --build build/release --target palmora-bitmapfont palmora-fontc palmora-icon palmora_shipped_data
 # palmora.js is minified by the Closure Compiler of tools/closure (from npm).
 if [ ! -f tools/closure/node_modules/.package-lock.json ] ||
    [ tools/closure/package-lock.json -nt tools/closure/node_modules/.package-lock.json ]; then

@@ -27,14 +27,16 @@ std::int16_t lettersPromptOptionFrom(const std::vector<std::string>& args) {
 
 PracticeRequest practiceRequestFrom(const std::vector<std::string>& args) {
     PracticeRequest request;
-    for (const std::string& arg : args) {
-        if (arg == "--practice") {
-            request = {true, std::nullopt};
-        } else if (arg.rfind("--practice=", 0) == 0) {
-            request = {true, arg.substr(11)};
-        }
-    }
+    for (const std::string& arg : args)
+        if (isPracticeOption(arg)) request = {true, practiceFileOf(arg)};
     return request;
+}
+
+bool isPracticeOption(const std::string& arg) { return arg == "--practice" || practiceFileOf(arg).has_value(); }
+
+std::optional<std::string> practiceFileOf(const std::string& arg) {
+    if (arg.rfind("--practice=", 0) != 0) return std::nullopt;
+    return arg.substr(11);
 }
 
 }  // namespace shell

@@ -20,4 +20,10 @@ struct PracticeRequest {
 };
 PracticeRequest practiceRequestFrom(const std::vector<std::string>& args);
 
+// Whether arg is --practice or --practice=FILE: a frontend passes these on to the program.
+bool isPracticeOption(const std::string& arg);
+
+// FILE of --practice=FILE; none for any other argument.
+std::optional<std::string> practiceFileOf(const std::string& arg);
+
 }  // namespace shell

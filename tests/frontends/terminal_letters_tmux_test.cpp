@@ -63,7 +63,7 @@ class LettersInTmux : public ::testing::Test {
 protected:
     void SetUp() override {
         std::ofstream(t_.dir() / "PAL1.DCT");
-        t_.line(test_support::shellQuote(PALMORA_TERMINAL_EXE) + " 2; echo status=$?");
+        t_.line(test_support::shellQuote(PALMORA_TERMINAL_EXE) + " --data-dir . 2; echo status=$?");
     }
 
     void keys(const std::string& names) { t_.keys(names); }

@@ -56,6 +56,13 @@ TEST(TerminalCommandLine, OptionsNumbersAndRefusals) {
         EXPECT_EQ(line.programArgs, c.programArgs);
     }
     EXPECT_EQ(parseCommandLine({"--bogus"}, nullptr).problem, "unknown option \"--bogus\"");
+    // The directory to run in, in either form; after "--" it is the program's argument.
+    EXPECT_EQ(parseCommandLine({"--data-dir", "class", "1"}, nullptr).dataDir, "class");
+    EXPECT_EQ(parseCommandLine({"--data-dir", "class", "1"}, nullptr).programArgs, Args{"1"});
+    EXPECT_EQ(parseCommandLine({"--data-dir=."}, nullptr).dataDir, ".");
+    EXPECT_EQ(parseCommandLine({}, nullptr).dataDir, std::nullopt);
+    EXPECT_EQ(parseCommandLine({"--", "--data-dir=x"}, nullptr).programArgs, Args{"--data-dir=x"});
+    EXPECT_EQ(parseCommandLine({"--data-dir"}, nullptr).problem, "--data-dir needs a directory");
     EXPECT_EQ(helpText().rfind(usageLine(), 0), 0u) << "help starts with the usage line";
     EXPECT_NE(helpText().find("  --practice=FILE "), std::string::npos);
 }

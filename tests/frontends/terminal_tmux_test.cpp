@@ -54,7 +54,8 @@ void finish(const Terminal& t) {
     t.line("echo \"status=$?\"; stty -g > modes.after; cmp -s modes.before modes.after && echo modes-restored");
 }
 
-const std::string kPalmora = PALMORA_TERMINAL_EXE;
+// Run in the test's directory, never in the learner's data directory.
+const std::string kPalmora = std::string(PALMORA_TERMINAL_EXE) + " --data-dir .";
 const std::string kHeadless = PALMORA_HEADLESS_EXE;
 const std::string kProbe = TERMINAL_PROBE_EXE;
 const std::string kTitle = "****  P A L M O R A  ****";

@@ -59,7 +59,7 @@ export DISPLAY=":$(head -1 "$work/display")"
 # palmora would draw symbols, in kitty kitty's pictures), and logging what palmora writes.
 xterm -ti vt340 -xrm 'XTerm*decTerminalID: vt340' -xrm 'XTerm*numColorRegisters: 256' \
   -geometry 100x40+0+0 -fa 'DejaVu Sans Mono' -fs 9 -l -lf "$output" \
-  -e env -u TMUX -u TERM_PROGRAM -u KITTY_WINDOW_ID sh -c "cd '$work/run' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$palmora'; echo \$? > '$work/status'" &
+  -e env -u TMUX -u TERM_PROGRAM -u KITTY_WINDOW_ID sh -c "cd '$work/run' && LANG=C.UTF-8 LC_ALL=C.UTF-8 '$palmora' --data-dir .; echo \$? > '$work/status'" &
 pids+=($!)
 window=$(timeout 60 xdotool search --sync --onlyvisible --class xterm | head -1) || true
 [ -n "$window" ] || fail "no xterm window appeared"

@@ -1,8 +1,9 @@
-# The window frontend: its key mapping, bell and Host (on SDL's dummy drivers), and
+# The window frontend: its command line, key mapping, bell and Host (on SDL's dummy drivers), and
 # palmora-window run end to end under an X server of its own (Xvfb), driven with xdotool.
 palmora_add_test(window_test
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/window_keys_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/window_options_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_bell_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/window_host_test.cpp
   LIBS palmora_window)

@@ -134,7 +134,8 @@ protected:
         env["DISPLAY"] = server_->display();
         env["WAYLAND_DISPLAY"] = "";
         env["SDL_AUDIODRIVER"] = "dummy";
-        process_ = std::make_unique<Process>(std::vector<std::string>{PALMORA_WINDOW_EXE}, dir_.path(), env);
+        process_ = std::make_unique<Process>(std::vector<std::string>{PALMORA_WINDOW_EXE, "--data-dir", "."},
+                                             dir_.path(), env);
         window_ = x_->findWindow(kWindowClass, kPatience);
         ASSERT_NE(window_, 0u) << "no window appeared; " << process_->errors();
     }
@@ -362,7 +363,8 @@ INSTANTIATE_TEST_SUITE_P(Adapters, WindowSigns,
 
 TEST(WindowWithoutDisplay, SaysSoAndEndsWithStatusOne) {
     test_support::TempDir dir;
-    Process process({PALMORA_WINDOW_EXE}, dir.path(), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+    Process process({PALMORA_WINDOW_EXE, "--data-dir", "."}, dir.path(),
+                    {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
     EXPECT_EQ(process.wait(kPatience), std::optional<int>(1));
     EXPECT_NE(process.errors().find("palmora-window: cannot open a window: no graphical display"), std::string::npos)
         << process.errors();

@@ -7,7 +7,7 @@
 //   node page_test.mjs --page DIR --picture-tool EXE --data DIR [--data DIR...] [--chromium EXE]
 //
 // --page: the built page folder; --picture-tool: palmora-snapshot-picture;
-// --data: a folder of the shipped files the page preloads (data/, the built dictionary's). Exit status 0 when every test passed,
+// --data: a folder of the shipped files the page preloads (the native build's share/palmora). Exit status 0 when every test passed,
 // 1 when one failed, 77 when Chromium cannot start (the tests are skipped).
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';

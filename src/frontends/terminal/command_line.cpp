@@ -3,6 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "frontends/data_dir/data_directory.h"
+#include "shell/command_line.h"
+
 namespace terminal {
 
 namespace {
@@ -34,16 +37,16 @@ CommandLine refused(std::string problem) {
 
 std::string usageLine() {
     return "usage: palmora [--graphics=auto|sixel|kitty|iterm2|symbols] "
-           "[--symbols=auto|sextants|braille|quadrants|halfblocks|ascii] [--practice[=FILE]] [--help] [--version] "
-           "[NUMBER]\n";
+           "[--symbols=auto|sextants|braille|quadrants|halfblocks|ascii] [--practice[=FILE]] " +
+           std::string(datadir::kUsage) + " [--help] [--version] [NUMBER]\n";
 }
 
 std::string helpText() {
     return usageLine() +
            "\n"
            "Palmora, a fingerspelling tutor, in this terminal (at least 80 x 25 characters).\n"
-           "It reads and writes its files (palmo.cfg, the text file, the dictionary) in the\n"
-           "current directory.\n"
+           "It reads and writes its files (palmo.cfg, the text file, the dictionary) in its\n"
+           "data directory.\n"
            "\n"
            "  NUMBER          the prompt line of Letters mode: 0 (the default) the prompt and\n"
            "                  the letter typed, 1 the prompt alone, any other number none\n"
@@ -59,7 +62,8 @@ std::string helpText() {
            "  --symbols=SET   the symbols signs are drawn with where pixels are not used:\n"
            "                  auto (the default: sextants where the terminal is known to\n"
            "                  draw them, else braille), sextants, braille, quadrants,\n"
-           "                  halfblocks, or ascii\n"
+           "                  halfblocks, or ascii\n" +
+           datadir::kHelp +
            "  --help          this text\n"
            "  --version       the version\n"
            "\n"
@@ -70,14 +74,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const char* g
     CommandLine c;
     std::optional<GraphicsChoice> graphics;
     bool optionsEnded = false;
-    for (const std::string& arg : args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (optionsEnded || arg.rfind("--", 0) != 0) {
             c.programArgs.push_back(arg);
             continue;
         }
         if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--practice" || arg.rfind("--practice=", 0) == 0) {
+        } else if (shell::isPracticeOption(arg)) {
             c.programArgs.push_back(arg);
         } else if (arg == "--help") {
             c.action = CommandLine::Action::Help;
@@ -85,6 +90,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args, const char* g
         } else if (arg == "--version") {
             c.action = CommandLine::Action::Version;
             return c;
+        } else if (datadir::takeOption(args, i, c.dataDir)) {
+            if (c.dataDir->empty()) return refused("--data-dir needs a directory");
         } else if (arg.rfind("--symbols=", 0) == 0) {
             const std::string name = arg.substr(10);
             c.symbols.reset();

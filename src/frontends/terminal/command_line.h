@@ -2,10 +2,11 @@
 // The command line of palmora:
 //   palmora [--graphics=auto|sixel|kitty|iterm2|symbols]
 //           [--symbols=auto|sextants|braille|quadrants|halfblocks|ascii]
-//           [--practice[=FILE]] [--help] [--version] [--] [NUMBER]
+//           [--practice[=FILE]] [--data-dir DIR] [--help] [--version] [--] [NUMBER]
 // --help and --version answer without starting the program. --practice and
-// --practice=FILE are the program's own and go to it. Any other argument that starts
-// with "--" is refused; "--" makes the arguments after it the program's own.
+// --practice=FILE are the program's own and go to it. --data-dir names the directory
+// the program runs in (frontends/data_dir). Any other argument that starts with "--"
+// is refused; "--" makes the arguments after it the program's own.
 // Every other argument (a number, "-1") is the program's own. Without --graphics the
 // environment's PALMORA_GRAPHICS chooses, with the same values.
 #include <optional>
@@ -23,6 +24,7 @@ struct CommandLine {
     enum class Action { Run, Help, Version, Refuse } action = Action::Run;
     GraphicsChoice graphics = GraphicsChoice::Auto;
     std::optional<SymbolSet> symbols;      // none: chosen for the terminal
+    std::optional<std::string> dataDir;    // none: the learner's data directory
     std::vector<std::string> programArgs;
     std::string problem;   // why it was refused, one line
 };

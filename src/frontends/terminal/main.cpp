@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/data_dir/data_directory.h"
 #include "frontends/terminal/command_line.h"
 #include "frontends/terminal/terminal_run.h"
 #include "shell/program.h"
@@ -20,10 +21,13 @@ int main(int argc, char** argv) {
         return 2;
     case terminal::CommandLine::Action::Run: break;
     }
+    std::vector<std::string> programArgs = line.programArgs;
+    datadir::anchorPracticeFile(programArgs);
+    if (!datadir::enterDataDirectory(line.dataDir, "palmora")) return 1;
     std::setlocale(LC_ALL, "");
     terminal::Options options;
     options.graphics = line.graphics;
     options.symbols = line.symbols;
     return terminal::runInTerminal(options,
-                                   [&](platform::Host& host) { return shell::runProgram(host, line.programArgs); });
+                                   [&](platform::Host& host) { return shell::runProgram(host, programArgs); });
 }
