@@ -74,10 +74,6 @@ Extent inkExtent(const std::vector<Record>& recs) {
 const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const std::string kDigits = "0123456789";
 
-// Left-hand glyphs that are not the plain mirror image of their capital, as the
-// generator's retouch table lists them.
-const std::set<char> kRetouched = {'z'};
-
 TEST(HandSignFont, HeaderAndSizes) {
     HandFont f;
     ASSERT_EQ(f.image.size(), 11490u);
@@ -177,12 +173,7 @@ TEST(HandSignFont, LeftHandIsTheMirroredRightHand) {
         std::vector<Record> reflected = right;
         for (std::size_t i = 0; i + 2 < reflected.size(); ++i)
             reflected[i].x = e.xmin + e.xmax - reflected[i].x;
-        if (kRetouched.count(low)) {
-            EXPECT_NE(left, reflected) << "listed as retouched, yet the plain mirror image";
-            EXPECT_EQ(left.size(), right.size());
-        } else {
-            EXPECT_EQ(left, reflected);
-        }
+        EXPECT_EQ(left, reflected);
     }
 }
 

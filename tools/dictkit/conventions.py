@@ -8,10 +8,12 @@ from __future__ import annotations
 import math
 import re
 
+from kit import inside, visible_segments
+
 REPEAT = re.compile(r"\b(twice|repeat\w*|a few times|several times)\b", re.I)
 TOUCH = re.compile(r"\b(tap|taps|touch|touches|strikes?|lands?|rests?|on the (chest|chin|cheek|forehead))\b", re.I)
 FACE = re.compile(r"\bwith an? (\w+) face\b", re.I)
-FACES = {"sad": "sad", "questioning": "question"}
+FACES = {"sad": "sad", "questioning": "question", "happy": "happy"}
 
 
 def _near(p, a, b):
@@ -64,12 +66,34 @@ def near_hand(p, hands, reach):
                for h in hands for pl in [h.outline + h.outline[:1]] + h.polylines() for a, b in zip(pl, pl[1:]))
 
 
+def inside_hand(path, hands, skip=1.5):
+    """A point of the path, past its first skip units, that lies inside the outline of
+    a solid hand (or forearm), or None."""
+    solid = [h.outline for h in hands if h.hide]
+    pts = along(path)
+    for i, p in enumerate(pts):
+        if i * 0.5 < skip:
+            continue
+        if any(inside(p, o) for o in solid):
+            return p
+    return None
+
+
+def crowded_contact(mark, lines, clear=0.6):
+    """Whether a stroke of the contact mark comes within clear units of a drawn line."""
+    for pl in mark.polylines():
+        for p in along(pl, 0.25):
+            if any(_near(p, a, b)[0] < clear for a, b in lines):
+                return True
+    return False
+
+
 def check_conventions(word, d1, d2, parts):
     """The drawing conventions that the kit can tell from a drawing and its description:
     a repeat arrow (two heads) exactly where the description says twice or repeat; a
-    contact mark where it says the hand touches; the face it names; every arrow
-    starting at a hand (a back-and-forth one reaching it) and none running along the
-    body's outline."""
+    contact mark where it says the hand touches, its strokes clear of the lines around
+    it; the face it names; every arrow starting at a hand (a back-and-forth one
+    reaching it), none running along the body's outline or through a solid hand."""
     errors = []
     text = d1 + " " + d2
     kinds = lambda k: [p for p in parts if getattr(p, "kind", None) == k]
@@ -88,6 +112,11 @@ def check_conventions(word, d1, d2, parts):
     if drawn and not wanted:
         errors.append("the drawing shows a face that the description does not name")
     body_lines = [pl for b in bodies for pl in b.polylines()]
+    drawn = visible_segments([p for p in parts if getattr(p, "kind", None) in ("body", "hand", "arrow", "then")])
+    drawn = drawn[0] + drawn[1]
+    for c in kinds("contact"):
+        if crowded_contact(c, drawn):
+            errors.append(f"a contact mark at ({c.at[0]:.0f}, {c.at[1]:.0f}) runs into the lines around it")
     for a in arrows:
         # a back-and-forth arrow may stand across the hand; any other starts at it
         ends = along(a.path) if a.both else a.path[:1]
@@ -95,4 +124,7 @@ def check_conventions(word, d1, d2, parts):
             errors.append(f"an arrow starts away from the hands, at ({a.path[0][0]:.0f}, {a.path[0][1]:.0f})")
         if along_body(a.path, body_lines):
             errors.append(f"an arrow runs along the body's outline, from ({a.path[0][0]:.0f}, {a.path[0][1]:.0f})")
+        p = inside_hand(a.path, hands)
+        if p:
+            errors.append(f"an arrow runs inside a hand's outline, at ({p[0]:.0f}, {p[1]:.0f})")
     return errors

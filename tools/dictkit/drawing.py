@@ -41,8 +41,8 @@ def body(head=True, shoulders=True, face=True, expression=None):
     """Outline of the signer: the head with ears, eyes and mouth; neck, shoulders and
     the sides of the chest. Every line hides behind the hands. expression draws the
     face that a sign asks for: "sad" (brows raised in the middle, the mouth turned
-    down) or "question" (brows drawn down and together, as a question with what, who,
-    where asks)."""
+    down), "happy" (a smile) or "question" (brows drawn down and together, as a
+    question with what, who, where asks)."""
     lines = []
     hx, hy = HEAD
     if head:
@@ -56,6 +56,8 @@ def body(head=True, shoulders=True, face=True, expression=None):
             if expression == "sad":
                 lines += [[(-5.5, EYES + 2), (-1.5, EYES + 3.5)], [(1.5, EYES + 3.5), (5.5, EYES + 2)],
                           [(-3, MOUTH[1] - 1.5), (-1.5, MOUTH[1]), (1.5, MOUTH[1]), (3, MOUTH[1] - 1.5)]]
+            elif expression == "happy":
+                lines.append([(-3.5, MOUTH[1] + 0.5), (-2, MOUTH[1] - 1), (2, MOUTH[1] - 1), (3.5, MOUTH[1] + 0.5)])
             elif expression == "question":
                 lines += [[(-5.5, EYES + 3.5), (-1.5, EYES + 2)], [(1.5, EYES + 2), (5.5, EYES + 3.5)],
                           [(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5), (-2, MOUTH[1])]]
@@ -79,27 +81,37 @@ def tagged(part, kind, **extra):
     return part
 
 
-def profile(centre=HEAD, size=1.0):
+def profile(centre=HEAD, size=1.0, expression=None):
     """The signer seen from the right side, facing the viewer's right (for a movement
-    toward or away from the viewer): the head with forehead, nose, lips and chin, an
-    ear and an eye; the neck, the back and the chest. size > 1 draws it larger with
-    the head's centre at centre, cut off at the bottom of the page."""
-    e, m = EYES - HEAD[1], NECK_Y - HEAD[1]
-    back = arc(-1, 0, 8.5, HEAD_R[1], 80, 262, 12)
-    face = [(6.5, 7), (8, 3), (8.5, 1), (11, -2), (8.5, -3.5), (9, -5.5), (8, -6.5), (8.5, -7.5), (7.5, -10),
-            (4, -11), (2, -10.5)]
-    lines = [back[::-1] + [(3, 10.2)] + face,
-             arc(-2, -0.5, 2.2, 3.2, 70, 290, 8), [(-2.5, 1), (-3, -1), (-2, -2)],
-             [(3.5, e), (6.5, e)], [(3.5, e + 2.5), (7, e + 2.5)],
-             [back[-1], (-4.5, m), (-9, m - 3), (-12, m - 7), (-13, -HEAD[1] + 1)],
-             [face[-1], (3, m + 1), (7, m - 4), (9, m - 10), (9, -HEAD[1] + 1)]]
+    toward or away from the viewer), the head upright: the skull, forehead, nose, lips
+    and chin, an ear and an eye; the neck, the back and the chest. size > 1 draws it
+    larger with the head's centre at centre, cut off at the bottom of the page.
+    expression "question" draws the brow drawn down."""
+    m = NECK_Y - HEAD[1]
+    skull = arc(-1, 1.5, 8.5, 9.5, 75, 215, 10)
+    face = [(4.5, 9.8), (6.8, 7.5), (7.8, 4), (8.2, 1.8), (7.8, 0.8), (8.4, 0), (10.8, -3), (8.4, -4),
+            (8.9, -5.5), (8.1, -6.4), (8.6, -7.3), (7.6, -8.2), (8.3, -10), (7, -11.6), (3, -11.2)]
+    e = EYES - HEAD[1]
+    lines = [skull[::-1] + face + [(2.2, -12.5), (2.5, m - 1), (5, m - 4), (8, m - 8), (9, m - 12),
+                                   (9, -HEAD[1] + 1)],
+             [skull[-1], (-7.5, -7), (-6.5, -9.5), (-6, m), (-8, m - 6), (-9, -HEAD[1] + 1)],
+             arc(-2.5, -0.5, 2, 3.2, 70, 290, 8), [(-3, 1), (-3.5, -1), (-2.5, -2)],
+             [(4, e - 0.5), (6.8, e - 0.5)]]
+    if expression == "question":
+        lines.append([(3.5, e + 2.5), (6, e + 1.3), (7.6, e + 0.8)])
+    elif expression is None:
+        lines.append([(3.5, e + 2), (7.2, e + 2)])
+    else:
+        raise ValueError(f"no side view face for the expression {expression}")
     lines = [[(centre[0] + x * size, centre[1] + y * size) for x, y in pl] for pl in lines]
-    return [tagged(mark([piece for pl in lines for piece in above_bottom(pl)], z=BODY_Z), "body", expression=None)]
+    return [tagged(mark([piece for pl in lines for piece in above_bottom(pl)], z=BODY_Z), "body",
+                   expression=expression)]
 
 
 # Places on the signer seen from the side, relative to the head's centre at size 1.
-PROFILE_AT = {"forehead": (5.5, 8.2), "nose": (11, -2), "lips": (9, -5.5), "chin": (7.8, -9),
-              "cheek": (2.5, -1.5), "mouth corner": (6.5, -5.5), "jaw": (3, -8.5), "ear": (-2, -0.5), "chest": (9, -24)}
+PROFILE_AT = {"forehead": (7.2, 6), "temple": (4.5, 4.5), "nose": (10.8, -3), "lips": (8.9, -5.8),
+              "chin": (8.3, -10), "cheek": (3.5, -3.5), "mouth corner": (7.2, -6.3), "jaw": (4, -9.5),
+              "ear": (-2.5, -0.5), "chest": (9, -24)}
 
 
 def profile_point(name, centre=HEAD, size=1.0):
@@ -159,13 +171,17 @@ def place(parts, at, scale=HAND_SCALE, rot=0.0, flip=False, anchor=(12.0, 0.0), 
     return placed
 
 
-def dashed(parts):
+def dashed(parts, over=False):
     """Another place of the hand, where the movement starts or ends: drawn dashed,
-    hiding nothing."""
+    hiding nothing; behind every solid hand, or over them all (over=True, for a hand
+    that changes its shape in place). Its own parts still hide one another, so that
+    only its outline and its visible creases are dashed."""
+    group = object()
     for p in parts:
+        p.group, p.group_z = group, p.z
         p.dashed = True
         p.hide = False
-        p.z = BODY_Z + 1
+        p.z = MARK_Z - 1 if over else BODY_Z + 1
     return parts
 
 
@@ -179,7 +195,8 @@ def shape(name):
              "8side": lambda: side_open8(pinch=True), "clawside": side_claw, "clawside2": lambda: side_claw(1.8),
              "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "Along": long_thumb,
-             "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True)}
+             "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
+             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True)}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()
@@ -200,6 +217,24 @@ def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
     else:
         parts.append(blob([(5, 4), (1, 9), (-1, 14), (-1, 19), (1, 20), (2, 14)], Z_FINGER - 1, skip={5}, merge=[pm]))
     return parts
+
+
+def back_w():
+    """W seen from the back: index, middle and ring finger up and spread, their nails
+    showing, the little finger folded down (its knuckle) and the thumb hidden."""
+    pm = back()
+    return [pm, bup(pm, "index", 12), bup(pm, "middle", 0), bup(pm, "ring", -12), *knuckles([18], 27, 21)]
+
+
+def palm_five():
+    """The open 5 hand seen from the palm side: four spread fingers without nails and
+    the thumb out to the right, its palm lines showing."""
+    pm = front()
+    parts = [pm] + [up(pm, f, a) for f, a in (("little", 18), ("ring", 6), ("middle", -4), ("index", -14))]
+    thumb = blob([(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)],
+                 Z_THUMB, skip={8}, merge=[pm])
+    crease = mark([[(3, 13), (10, 11), (17, 8)]], z=Z_PALM + 0.5)
+    return parts + [thumb, crease]
 
 
 def back_fist():
@@ -224,10 +259,18 @@ def long_thumb():
     return [pm, *fist(), thumb_beside(pm, top=40)]
 
 
-def no_hand():
+def no_hand(closed=False):
     """The hand of NO seen from the thumb side, pointing right: index and middle finger
     straight and together above, the thumb straight below them, open wide like a beak
-    (ring and little finger are folded away, out of sight)."""
+    (ring and little finger are folded away, out of sight); closed, the fingers have
+    come down onto the thumb tip."""
+    if closed:
+        pm = blob([(3, 0), (3, 5), (1, 12), (1, 22), (4, 28), (12, 29.5), (18, 27), (20, 18), (17, 5), (15, 0)],
+                  Z_PALM, skip={9})
+        fingers = part_limb([(12, 24.5), (26, 22), (38, 15.5)], Z_FINGER + 1, w=8, tip=3)
+        thumb = part_limb([(13, 10), (26, 9), (37, 12)], Z_THUMB, w=6, tip=2)
+        fingers.merge = thumb.merge = [pm]
+        return [pm, fingers, thumb]
     pm = blob([(3, 0), (3, 5), (1, 12), (1, 22), (4, 28), (12, 29.5), (18, 27), (20, 18), (17, 5), (15, 0)],
               Z_PALM, skip={9})
     fingers = part_limb([(12, 24.5), (28, 30.5), (42, 35.5)], Z_FINGER + 1, w=8, tip=3,
@@ -424,11 +467,11 @@ def forearm(wrist, elbow, width=6.0, dz=0.0):
 
 # ------------------------------------------------------------------ movement marks
 
-def head(tip, frm, size=2.6):
-    return arrow_head(tip, frm, size, 32)
+def head(tip, frm, size=3.2):
+    return arrow_head(tip, frm, size, 34)
 
 
-def arrow(path, heads=1, both=False, size=2.6):
+def arrow(path, heads=1, both=False, size=3.2):
     """A movement arrow along path; heads=2 draws a second head behind the first
     (the movement is repeated); both puts heads at both ends (back and forth)."""
     lines = [list(path)]
@@ -437,14 +480,14 @@ def arrow(path, heads=1, both=False, size=2.6):
     if heads == 2:
         dx, dy = tip[0] - frm[0], tip[1] - frm[1]
         L = math.hypot(dx, dy)
-        back = (tip[0] - dx / L * 2.2, tip[1] - dy / L * 2.2)
+        back = (tip[0] - dx / L * 3.0, tip[1] - dy / L * 3.0)
         lines += head(back, (back[0] - dx, back[1] - dy), size)
     if both:
         lines += head(path[0], path[1], size)
     return tagged(mark(lines, z=MARK_Z), "arrow", path=list(path), repeat=heads == 2, both=both)
 
 
-def then_arrow(a, b, size=2.6):
+def then_arrow(a, b, size=3.2):
     """An arrow between two drawings of one sign: first the one, then the other. It
     shows no movement."""
     return tagged(mark([[a, b]] + head(b, a, size), z=MARK_Z), "then")
@@ -466,14 +509,42 @@ def circle_arrow(cx, cy, rx, ry, start=90, clockwise=False, **kw):
     return arc_arrow(cx, cy, rx, ry, start, start + span, steps=15, **kw)
 
 
-def contact(at, r=2.5, n=3, a0=60, spread=60):
-    """Short strokes fanning out from a point: the hand touches (taps) there."""
+def contact(at, r=2.2, n=3, a0=60, spread=55):
+    """Short strokes fanning out from a point, from r to 2.5 r away from it: the hand
+    touches (taps) there. a0 points the fan away from the lines around the point, so
+    that the strokes stand clear even at the smallest size."""
     lines = []
     for i in range(n):
         a = math.radians(a0 + (i - (n - 1) / 2) * spread)
-        lines.append([(at[0] + math.cos(a) * r * 0.6, at[1] + math.sin(a) * r * 0.6),
-                      (at[0] + math.cos(a) * r * 1.6, at[1] + math.sin(a) * r * 1.6)])
+        lines.append([(at[0] + math.cos(a) * r, at[1] + math.sin(a) * r),
+                      (at[0] + math.cos(a) * r * 2.5, at[1] + math.sin(a) * r * 2.5)])
     return tagged(mark(lines, z=MARK_Z), "contact", at=at)
+
+
+def clear_contact(at, *groups, r=2.0, spread=28, a0=None):
+    """A contact mark at a point, its fan turned (and, where nothing else clears,
+    shortened) so that its strokes stand as far as they can from the lines of the
+    hands, the body and the arrows in groups: a mark that touches a line merges with
+    it on the smallest sign page. Given a0, the fan keeps that direction."""
+    from conventions import along, _near
+    from kit import visible_segments
+    parts = [p for g in groups for p in (g if isinstance(g, list) else [g])
+             if getattr(p, "kind", None) in ("body", "hand", "arrow", "then")]
+    solid, dashed_ = visible_segments(parts)
+    segs = [(a, b) for a, b in solid + dashed_ if _near(at, a, b)[0] < 2.5 * r + 1]
+    if not segs:
+        return contact(at, r=r, a0=60 if a0 is None else a0, spread=spread)
+
+    def clearance(mark_):
+        return min(_near(p, a, b)[0] for pl in mark_.polylines() for p in along(pl, 0.25) for a, b in segs)
+
+    if a0 is not None:
+        return contact(at, r=r, a0=a0, spread=spread)
+    for size, fan in ((r, spread), (r * 0.8, spread), (r * 0.8, spread * 0.6), (r * 0.65, spread * 0.6)):
+        best = max((contact(at, r=size, a0=a, spread=fan) for a in range(0, 360, 5)), key=clearance)
+        if clearance(best) >= 0.8:
+            break
+    return best
 
 
 def wiggle(a, b, waves=3, amp=1.5):

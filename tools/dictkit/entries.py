@@ -11,17 +11,29 @@ a little above. A movement toward or away from the body is drawn from the side.
 """
 from __future__ import annotations
 
-from drawing import (CHIN, EYES, FOREHEAD, MOUTH, arc_arrow, arrow, body, circle_arrow, contact, dashed, forearm,
+import math
+
+from drawing import (CHIN, MOUTH, arc_arrow, arrow, body, circle_arrow, clear_contact, dashed, forearm,
                      hand, line_arrow, profile, profile_point, then_arrow, wiggle)
+
+
+class touch:
+    """A contact mark at a point; fig turns its fan away from the lines around it."""
+
+    def __init__(self, at, **kw):
+        self.at, self.kw = at, kw
 
 
 def fig(*groups, figure=True, expression=None):
     """A drawing: the signer's outline (unless figure is False: a sign made in the
     space in front of the body, drawn larger without it, or one seen from the side,
-    which brings its own) and the given parts."""
+    which brings its own) and the given parts; contact marks (touch) last, turned
+    clear of the lines of the rest."""
     parts = body(expression=expression) if figure else []
     for g in groups:
-        parts += g if isinstance(g, list) else [g]
+        if not isinstance(g, touch):
+            parts += g if isinstance(g, list) else [g]
+    parts += [clear_contact(g.at, parts, **g.kw) for g in groups if isinstance(g, touch)]
     return parts
 
 
@@ -37,26 +49,32 @@ def palm_up(name, at, flip=False, scale=0.5, squash=0.6, rot=0.0, elbow=None, **
 SIDE, SIDE_SIZE = (-17.0, 40.0), 1.4          # signs that start at the mouth
 PARENT, PARENT_SIZE = (-14.0, 33.0), 1.6      # FATHER and MOTHER
 FRONT, FRONT_SIZE = (-24.0, 47.0), 1.1        # signs made in front of the chest or head
-CHEEK, CHEEK_SIZE = (-6.0, 36.0), 1.5         # TOMORROW and YESTERDAY
+CHEEK, CHEEK_SIZE = (-8.0, 36.0), 1.5         # TOMORROW and YESTERDAY
+HOMEP, HOMEP_SIZE = (-12.0, 37.0), 2.4        # HOME
+WATERP, WATERP_SIZE = (-12.0, 42.0), 1.6      # WATER
 
 
 # ------------------------------------------------------------------ the signs
 
 def again():
-    return fig(hand("edge", (32, 12), rot=90, flip=True, dz=10, arm=20, scale=0.7),
-               hand("bent", (-26, 8), dz=20, arm=10, scale=0.8, anchor=(9, 0), wrist=6.5),
-               arc_arrow(4, 16, 13, 24, 150, 20, size=3), contact((12, 15), a0=90), figure=False)
+    # the right bent hand starts palm up beside the left palm, its fingertips up
+    # (dashed), and turns over in an arc so that its fingertips land in the left palm
+    return fig(hand("edge", (34, 12), rot=90, flip=True, dz=10, arm=20, scale=0.7),
+               dashed(hand("bent", (-40, 10), rot=-90, flip=True, scale=0.6, anchor=(6, 13))),
+               hand("bent", (8, 17.5), rot=-90, dz=20, arm=4, scale=0.6, anchor=(31, 28), wrist=6.5, wrist_x=6.5),
+               arc_arrow(-12, 24, 18, 14, 175, 75, size=3.5), touch((10.5, 16.3)), figure=False)
 
 
 def bad():
     # from the lips the hand drops low in front of the body, turning over so that the
-    # palm ends facing down (the thumb below, the nails above)
+    # palm ends facing down: the end hand seen from the side, its nails above and its
+    # thumb below (THANK YOU ends the other way up)
     lips = profile_point("lips", SIDE, SIDE_SIZE)
     return fig(profile(SIDE, SIDE_SIZE),
-               dashed(hand("side", (lips[0] + 2.5, lips[1] - 19), flip=True, anchor=(10, 0))),
-               hand("side", (6, 10), rot=-120, dz=10, arm=9, anchor=(10, 0)),
-               arrow([(lips[0] + 6, lips[1] - 9), (13, 21), (16, 14)], size=3),
-               contact((lips[0] + 0.5, lips[1]), a0=-20), figure=False)
+               dashed(hand("side", (lips[0] + 2.5, lips[1] - 20.5), flip=True, anchor=(10, 0))),
+               hand("side", (12, 12), rot=-115, dz=10, arm=9, anchor=(10, 0)),
+               arrow([(lips[0] + 7, lips[1] - 6), (16, 26), (21, 22), (23, 16)], size=3.2),
+               touch((lips[0] + 0.8, lips[1] - 0.3)), figure=False)
 
 
 def book():
@@ -67,25 +85,30 @@ def book():
                dashed(hand("edge", (1.2, 14), flip=True, scale=0.7, squash=0.8)),
                hand("B", (-3, 12), rot=55, scale=0.75, squash=0.75, dz=10),
                hand("B", (3, 12), rot=-55, flip=True, scale=0.75, squash=0.75, dz=10),
-               arc_arrow(-1, 16, 20, 20, 92, 140, size=3), arc_arrow(1, 16, 20, 20, 88, 40, size=3),
+               arc_arrow(-1, 12, 27, 27, 96, 132, size=3), arc_arrow(1, 12, 27, 27, 84, 48, size=3),
                figure=False)
 
 
 def drink():
-    return fig(hand("C", (-16, 24), rot=5, dz=10, arm=14, scale=0.55, anchor=(14, 0)),
-               arc_arrow(-9, 31, 9, 9, 200, 130))
+    # a small C hand, the thumb under the lower lip; the arrow outside it tips the cup
+    # up toward the mouth
+    lip = (-1, MOUTH[1] - 2.5)
+    return fig(hand("C", lip, rot=20, dz=10, arm=12, scale=0.3, anchor=(37, 14.6)),
+               arc_arrow(0, 35, 14, 11, 210, 140, size=3))
 
 
 def eat():
-    return fig(hand("flatO", (-0.5, MOUTH[1]), rot=-55, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.6),
-               line_arrow((-12, 34), (-5, 38), heads=2), contact((1, MOUTH[1]), a0=0))
+    # the fingertips touch the lips; the repeat arrow stands between the hand and the
+    # lips, beside the fingertips
+    return fig(hand("flatO", (-2, MOUTH[1]), rot=-55, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.5),
+               line_arrow((-5, 44), (-2, 41), heads=2), touch((0, MOUTH[1] + 1), r=1.6))
 
 
 def family():
     # F hands side by side, palms forward; each circles out and around to the front on
     # a level path (the flat ellipse) until the little fingers meet
-    return fig(hand("F", (-6, 5), dz=10, arm=4, scale=0.45), hand("F", (6, 5), flip=True, dz=10, arm=4, scale=0.45),
-               arc_arrow(0, 12, 24, 6, 105, 265, steps=10), arc_arrow(0, 12, 24, 6, 75, -85, steps=10))
+    return fig(hand("F", (-6, 10), dz=10, arm=4, scale=0.45), hand("F", (6, 10), flip=True, dz=10, arm=4, scale=0.45),
+               arc_arrow(0, 12, 24, 7, 125, 262, steps=10), arc_arrow(0, 12, 24, 7, 55, -82, steps=10))
 
 
 def father():
@@ -93,11 +116,11 @@ def father():
 
 
 def finished():
-    # both open hands, palms in, twist sharply outward: the dashed hands end palms
-    # forward, turned out
-    return fig(hand("5back", (-8, 5), dz=10, arm=4, scale=0.42), hand("5back", (8, 5), flip=True, dz=10, arm=4, scale=0.42),
-               dashed(hand("5", (-24, 6), rot=55, scale=0.42)), dashed(hand("5", (24, 6), rot=-55, flip=True, scale=0.42)),
-               arc_arrow(-8, 20, 7, 4, 20, 160, steps=8), arc_arrow(8, 20, 7, 4, 160, 20, steps=8))
+    # both open hands, palms in, twist sharply outward at the wrist: the dashed hands,
+    # just outward, end palms forward
+    return fig(hand("5back", (-9, 3), dz=10, arm=4, scale=0.42), hand("5back", (9, 3), flip=True, dz=10, arm=4, scale=0.42),
+               dashed(hand("5palm", (-13, 3), rot=40, scale=0.42)), dashed(hand("5palm", (13, 3), rot=-40, flip=True, scale=0.42)),
+               arc_arrow(-9, 3, 19, 19, 78, 122, size=3), arc_arrow(9, 3, 19, 19, 102, 58, size=3))
 
 
 def friend():
@@ -110,7 +133,7 @@ def good():
     # from the lips down into the left palm, turning palm up (the dashed hand)
     return fig(hand("Bback", (-3, 19), dz=10, arm=14), hand("edge", (26, 8), rot=90, flip=True, dz=20, arm=6),
                dashed(hand("side", (0, 14), rot=-90, flip=True)),
-               arrow([(5, 27), (9, 23), (10, 18)], size=3), contact((14, 12), a0=90))
+               arrow([(3.5, 31), (9, 26), (11, 21)], size=3), touch((21, 15.5)))
 
 
 def goodbye():
@@ -118,28 +141,38 @@ def goodbye():
 
 
 def happy():
-    return fig(hand("Bback", (-12, 14), rot=-90, dz=10, arm=14), contact((-2, 14), a0=-30),
-               circle_arrow(-16, 21, 3, 6, start=-90, heads=2, size=2.4))
+    # the flat hand on the chest brushes upward, twice: a straight arrow up from the
+    # hand, unlike PLEASE's circle
+    return fig(hand("Bback", (-14, 12), rot=-90, dz=10, arm=14), touch((-4, 5.8)),
+               line_arrow((-2, 19), (-2, 27), heads=2, size=3), expression="happy")
 
 
 def hello():
-    return fig(hand("B", (-19, 39), rot=-22, dz=10, arm=14), dashed(hand("B", (-33, 35), rot=22)),
-               line_arrow((-19, 60), (-34, 55)))
+    # the index side of the flat hand at the side of the forehead, then out and a
+    # little forward (dashed): a small salute
+    at = (-6.3, 52)
+    return fig(hand("B", at, rot=-25, dz=10, arm=14, anchor=(24, 34), scale=0.42),
+               dashed(hand("B", (at[0] - 21, at[1] - 3), rot=-5, anchor=(24, 34), scale=0.42)),
+               touch(at, r=2.0), arrow([(-12, 57), (-18, 59), (-24, 58)], size=3))
 
 
 def help_():
     return fig(hand("edge", (20, 8), rot=90, flip=True, dz=20, arm=10),
-               hand("A", (-2, 7), dz=10, arm=6), contact((-7, 9.5), a0=200),
+               hand("A", (-2, 7), dz=10, arm=6), touch((-7, 9.5)),
                line_arrow((-10, 12), (-10, 24)))
 
 
 def home():
-    # the fingertips touch the corner of the mouth, then the cheek near the ear (dashed)
-    corner, cheek = (-3, MOUTH[1] - 0.5), (-6.5, 44.5)
-    return fig(hand("flatO", corner, rot=-12, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.45),
-               dashed(hand("flatO", cheek, rot=-38, anchor=(11, 36.5), scale=0.45)),
-               contact(corner, a0=-20), contact(cheek, a0=150),
-               arrow([(corner[0] - 0.5, corner[1] + 2), (cheek[0] + 1.5, cheek[1] - 2)], size=2))
+    # seen from the side: the fingertips touch the corner of the mouth, then the cheek
+    # by the ear (dashed); the arrow arcs from the one to the other clear of the lines
+    corner = profile_point("mouth corner", HOMEP, HOMEP_SIZE)
+    ear = profile_point("ear", HOMEP, HOMEP_SIZE)
+    cheek = (ear[0] + 7, ear[1] - 3)
+    return fig(profile(HOMEP, HOMEP_SIZE),
+               hand("flatO", corner, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.3),
+               dashed(hand("flatO", cheek, anchor=(11, 36.5), scale=0.3)),
+               touch((corner[0] - 0.3, corner[1] + 0.8)), touch(cheek),
+               arc_arrow((corner[0] + cheek[0]) / 2, corner[1] + 1, 8, 8, 30, 160, size=3), figure=False)
 
 
 def how():
@@ -154,15 +187,18 @@ def how():
 
 
 def know():
-    return fig(hand("Bback", (-16, 30), rot=-30, dz=10, arm=14), contact((-5, FOREHEAD[1]), a0=130))
+    # the fingertips tap the side of the forehead, above the brow
+    tip = (-5.8, 52.5)
+    return fig(hand("Bback", tip, rot=-50, dz=10, arm=14, anchor=(9, 40), scale=0.36), touch(tip, r=2.0))
 
 
 def learn():
-    # the fingers grasp from the left palm (dashed), and the flat O is put at the forehead
-    return fig(hand("edge", (22, 6), rot=90, flip=True, dz=10, arm=10),
-               dashed(hand("claw", (6, 26), rot=180, scale=0.45)),
-               hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), contact((6, 10), a0=-90),
-               contact((-4, 53), a0=150), arrow([(2, 20), (-9, 28), (-14, 36)], heads=2, size=3))
+    # the fingertips pick up from the left palm, closed into the flat O (dashed: a claw
+    # cut into dashes is a tangle on the page), and the flat O is put at the forehead
+    return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10, arm=10),
+               dashed(hand("flatO", (6, 24), rot=180, scale=0.45)),
+               hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), touch((10.5, 9.5)),
+               touch((-3.5, 53.5)), arrow([(-2, 22), (-9, 30), (-13, 37)], heads=2, size=3))
 
 
 def like():
@@ -173,7 +209,7 @@ def like():
     return fig(profile(FRONT, FRONT_SIZE),
                hand("open8side", at, flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.55),
                dashed(hand("8side", (at[0] + 22, at[1]), flip=True, anchor=(10, 0), scale=0.55)),
-               contact((chest[0] - 0.5, at[1] + 15), a0=180),
+               touch((chest[0] - 0.5, at[1] + 15)),
                line_arrow((at[0] + 4, at[1] + 20), (at[0] + 18, at[1] + 20), size=3), figure=False)
 
 
@@ -183,15 +219,18 @@ def love():
 
 
 def milk():
-    # a C hand squeezes into a fist (dashed), and opens again
-    return fig(hand("C", (-14, 8), dz=10, arm=8, anchor=(14, 0)),
-               dashed(hand("fistside", (10, 8), scale=0.55)),
-               line_arrow((-2, 17), (8, 17), heads=2))
+    # the hand squeezes closed into a fist and opens again into the C (dashed, behind
+    # it, so that only the open fingers show around the fist): the arrow closes the
+    # fingertips onto the fist, twice
+    at = (-9, 6)
+    return fig(hand("fistside", (at[0] + 2, at[1] + 1), dz=10, arm=8, anchor=(9, 0), scale=0.55),
+               dashed(hand("C", at, anchor=(14, 0), scale=0.62)),
+               arc_arrow(3, 20, 9, 7, 50, -50, heads=2, size=3))
 
 
 def more():
     return fig(hand("flatO", (-22, 12), rot=-75, dz=10, arm=10), hand("flatO", (22, 12), rot=75, flip=True, dz=20, arm=10),
-               contact((0, 17), a0=90), line_arrow((-12, 24), (-4, 24), heads=2), line_arrow((12, 24), (4, 24), heads=2))
+               touch((0, 17)), line_arrow((-12, 24), (-4, 24), heads=2), line_arrow((12, 24), (4, 24), heads=2))
 
 
 def mother():
@@ -202,20 +241,22 @@ def name():
     # the right H fingers cross over the left ones and tap them
     return fig(hand("H", (20, 14), flip=True, dz=10, anchor=(9, 5), arm=10, wrist=12),
                hand("H", (-16, 26), rot=-35, dz=20, anchor=(9, 5), arm=12, wrist=12),
-               contact((2, 20.5), a0=-90), line_arrow((-8, 25), (-3, 20), heads=2))
+               touch((2, 20.5)), line_arrow((11.5, 29.5), (8.7, 26), heads=2))
 
 
 def no():
+    # the index and middle finger snap down onto the thumb (the dashed hand), twice
     return fig(hand("no", (-22, 6), dz=10, anchor=(9, 0), arm=6, wrist=12, scale=0.9),
-               arc_arrow(13, 24.5, 6, 11, 80, -80, heads=2, size=3), figure=False)
+               dashed(hand("noclosed", (-22, 6), anchor=(9, 0), scale=0.9)),
+               arc_arrow(8, 27, 7, 10, 70, -60, heads=2, size=3.5), figure=False)
 
 
 def now():
-    # Y hands palm up in front of the waist (thumb out to the side, little finger toward
-    # the viewer) drop a short way together
-    return fig(palm_up("Y", (-13, 18), scale=0.6, squash=0.75, elbow=(-27, 10)),
-               palm_up("Y", (13, 18), flip=True, scale=0.6, squash=0.75, elbow=(27, 10)),
-               line_arrow((-15, 8), (-15, 1)), line_arrow((15, 8), (15, 1)))
+    # Y hands palm up in front of the waist, the thumbs out to the sides and the little
+    # fingers in, the forearms coming forward from the elbows, drop a short way together
+    return fig(palm_up("Y", (-15, 20), scale=0.7, squash=0.8, elbow=(-24.5, 23.5)),
+               palm_up("Y", (15, 20), flip=True, scale=0.7, squash=0.8, elbow=(24.5, 23.5)),
+               line_arrow((-33.8, 10), (-33.8, 1.5)), line_arrow((33.8, 10), (33.8, 1.5)))
 
 
 def parent(place):
@@ -223,15 +264,18 @@ def parent(place):
     and spread, the thumb tip tapping the forehead or the chin."""
     at = profile_point(place, PARENT, PARENT_SIZE)
     return fig(profile(PARENT, PARENT_SIZE),
-               hand("5back", (at[0] + 0.5, at[1]), rot=-12, dz=10, anchor=(-12.5, 21.5), arm=12, wrist_x=12,
+               hand("5back", (at[0] + 0.3, at[1]), dz=10, anchor=(-12.5, 21.5), arm=12, wrist_x=12,
                     scale=0.6),
-               contact((at[0] - 0.5, at[1] + 0.5), a0=180),
-               line_arrow((at[0] + 8, at[1] - 6), (at[0] + 2.5, at[1] - 3), heads=2), figure=False)
+               touch(at, r=2.0),
+               line_arrow((at[0] + (5.5 if place == "forehead" else 2), at[1] - (9 if place == "forehead" else 8.5)),
+                          (at[0] + (2.5 if place == "forehead" else 0.6), at[1] - (5 if place == "forehead" else 4.2)), heads=2),
+               figure=False)
 
 
 def please():
-    return fig(hand("Bback", (-12, 14), rot=-90, dz=10, arm=14), contact((-2, 14), a0=-30),
-               circle_arrow(-3, 15, 12, 7, start=120))
+    # the flat hand rubs a small circle on the chest: the circle beside the fingers
+    return fig(hand("Bback", (-14, 12), rot=-90, dz=10, arm=14), touch((-4, 5.8)),
+               circle_arrow(11, 12, 3.5, 3.5, start=180, size=3))
 
 
 def sad():
@@ -242,33 +286,41 @@ def sad():
 
 
 def sign():
-    return fig(hand("1front", (-14, 4), rot=10, dz=10, arm=6), hand("1front", (14, 4), rot=-10, flip=True, dz=10, arm=6),
-               circle_arrow(-13, 27, 3, 5, start=180), circle_arrow(13, 27, 3, 5, start=0, clockwise=True))
+    # index hands palm forward at mid-chest; each circles back toward the body, a
+    # narrow upright ellipse being the circle seen from the front; one hand's arrow
+    # ends at the top of its circle while the other's ends at the bottom: they take
+    # turns
+    return fig(hand("1front", (-16, 1), dz=10, arm=4, scale=0.5), hand("1front", (16, 1), flip=True, dz=10, arm=4, scale=0.5),
+               circle_arrow(-6, 17, 3.3, 6.5, start=150, size=3.5),
+               circle_arrow(6, 17, 3.3, 6.5, start=-30, size=3.5))
 
 
 def sorry():
-    return fig(hand("A", (6, 8), rot=-10, flip=True, dz=10, arm=8), contact((2, 20), a0=0),
-               circle_arrow(-8, 16, 6, 6, start=0))
+    return fig(hand("A", (6, 8), rot=-10, flip=True, dz=10, arm=8), touch((-2.5, 16)),
+               circle_arrow(19.5, 17, 4.5, 4.5, start=180, size=3))
 
 
 def stop():
-    # the right hand, fingers forward, strikes the upturned left palm with its little-finger edge
+    # the right flat hand on its edge, fingers forward, well above the upturned left
+    # palm; it comes down sharply so that its little-finger edge strikes the palm
     chest = profile_point("chest", FRONT, FRONT_SIZE)
     x = chest[0] + 4
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("side", (x, 10), rot=-90, flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.55),
-               hand("Bback", (x, 15.5), rot=-90, dz=20, arm=4, anchor=(12, 0), scale=0.5),
-               line_arrow((x + 22, 20), (x + 22, 12), size=3), contact((x + 12, 13), a0=-90), figure=False)
+               hand("side", (x, 8), rot=-90, flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.55),
+               hand("Bback", (x, 30), rot=-90, dz=20, arm=4, anchor=(12, 0), scale=0.55),
+               line_arrow((x + 17, 22.5), (x + 17, 14), size=3.5), touch((x + 9, 13.5)),
+               figure=False)
 
 
 def teach():
-    # flat O hands at the forehead move forward, twice
+    # flat O hands beside the forehead (the far one a little behind) move forward, twice
     fore = profile_point("forehead", FRONT, FRONT_SIZE)
     at = (fore[0] + 7, fore[1] - 7)
     return fig(profile(FRONT, FRONT_SIZE),
+               hand("flatO", (at[0] - 2.5, at[1] + 3), rot=-80, anchor=(12, 0), scale=0.5),
                hand("flatO", at, rot=-80, dz=10, anchor=(12, 0), scale=0.5),
                dashed(hand("flatO", (at[0] + 20, at[1]), rot=-80, anchor=(12, 0), scale=0.5)),
-               line_arrow((at[0] + 6, at[1] + 10), (at[0] + 18, at[1] + 10), heads=2, size=3), figure=False)
+               line_arrow((at[0] + 6, at[1] + 11), (at[0] + 18, at[1] + 11), heads=2, size=3), figure=False)
 
 
 def thank_you():
@@ -276,115 +328,146 @@ def thank_you():
     # with the palm up (the thumb above, the nails below)
     lips = profile_point("lips", SIDE, SIDE_SIZE)
     return fig(profile(SIDE, SIDE_SIZE),
-               dashed(hand("side", (lips[0] + 2.5, lips[1] - 19), flip=True, anchor=(10, 0))),
+               dashed(hand("side", (lips[0] + 2.5, lips[1] - 20.5), flip=True, anchor=(10, 0))),
                hand("side", (8, 19), rot=-85, flip=True, dz=10, arm=9, anchor=(10, 0)),
-               arrow([(lips[0] + 6, lips[1] - 3), (14, 30), (27, 27)], size=3),
-               contact((lips[0] + 0.5, lips[1]), a0=-20), figure=False)
+               arrow([(lips[0] + 7, lips[1] - 2), (14, 31), (27, 28)], size=3),
+               touch((lips[0] + 0.8, lips[1] - 0.3)), figure=False)
 
 
 def think():
-    return fig(hand("1long", (-4, 51.5), rot=-35, dz=10, anchor=(3, 44), wrist_x=12, arm=14),
-               contact((-4, 52), a0=60))
+    return fig(hand("1long", (-5, 51.5), rot=-35, dz=10, anchor=(3, 44), wrist_x=12, arm=14),
+               touch((-5, 52), r=2.0))
 
 
 def time():
-    # the left fist palm down, the forearm across; the right X taps the back of the wrist
+    # the left fist palm down, the forearm across; the right X hand's hooked fingertip
+    # taps the back of the wrist, twice
     wrist = (-11, 25)
     return fig(hand("fistside", (-14, 20), rot=90, flip=True, dz=10, arm=40, scale=0.8, wrist_x=9),
-               hand("hook", (wrist[0], wrist[1] + 1.5), rot=-145, dz=20, anchor=(20.5, 34.5), wrist_x=9, arm=40,
-                    scale=0.8),
-               contact(wrist, a0=-60), line_arrow((wrist[0] + 10, wrist[1] + 12), (wrist[0] + 4, wrist[1] + 5), heads=2),
+               hand("hooklong", (wrist[0], wrist[1] + 2.5), rot=-120, dz=20, anchor=(19, 44.5), wrist_x=9, arm=40,
+                    scale=0.7),
+               touch((wrist[0] + 1.5, wrist[1] + 1.5)),
+               line_arrow((wrist[0] + 16, wrist[1] + 4.5), (wrist[0] + 10, wrist[1] + 3.2), heads=2),
                figure=False)
 
 
 def today():
-    # NOW on the left (Y hands palm up, dropping), then DAY on the right
-    return fig(palm_up("Y", (-40, 42), scale=0.32), palm_up("Y", (-24, 42), flip=True, scale=0.32),
-               line_arrow((-46, 40), (-46, 32)), line_arrow((-18, 40), (-18, 32)),
-               hand("side", (38, 12), rot=90, flip=True, dz=10, arm=9, anchor=(10, 0)),
-               hand("1", (12, 30), dz=20, arm=16, scale=0.5, wrist=10),
-               dashed(hand("1", (21, 20), rot=-50, scale=0.5)),
-               arc_arrow(12, 14, 24, 24, 80, 45, size=3), then_arrow((-13, 34), (-5, 34)), figure=False)
+    # NOW on the left (Y hands palm up, dropping), then DAY on the right: the right
+    # elbow rests on the back of the left hand and the index arcs down (dashed)
+    return fig(palm_up("Y", (-39, 44), scale=0.34, squash=0.8, elbow=(-44, 48)),
+               palm_up("Y", (-23, 44), flip=True, scale=0.34, squash=0.8, elbow=(-18, 48)),
+               line_arrow((-39, 33.5), (-39, 26.5)), line_arrow((-23, 33.5), (-23, 26.5)),
+               hand("side", (31, 11), rot=90, flip=True, dz=10, arm=9, anchor=(10, 0)),
+               hand("1", (12, 30), dz=20, arm=17, scale=0.5, wrist=10),
+               dashed(hand("1", (21, 22), rot=-50, scale=0.5)),
+               arrow([(9, 52.5), (20, 52), (29, 47), (33, 42)], size=3), then_arrow((-13, 34), (-5, 34)), figure=False)
 
 
 def tomorrow():
-    cheek = profile_point("jaw", CHEEK, CHEEK_SIZE)
-    return fig(profile(CHEEK, CHEEK_SIZE), hand("Along", (-1, 29), dz=10, anchor=(26, 40), wrist_x=12, arm=14, scale=0.6),
-               dashed(hand("Along", (32, 33), anchor=(26, 40), scale=0.6)), arc_arrow(14, 24, 15, 12, 160, 70),
-               contact(cheek, a0=180), figure=False)
+    # the thumb tip on the cheek; the hand moves forward in an arc, in front of the
+    # face, to the dashed hand
+    cheek = profile_point("cheek", CHEEK, CHEEK_SIZE)
+    return fig(profile(CHEEK, CHEEK_SIZE),
+               hand("A", cheek, rot=-10, flip=True, dz=10, anchor=(26, 31), wrist_x=12, arm=14, scale=0.45),
+               dashed(hand("A", (cheek[0] + 25, cheek[1] - 4), rot=-10, flip=True, anchor=(26, 31), scale=0.45)),
+               arc_arrow(18.5, 21, 9, 8, 150, 40, size=3),
+               touch(cheek), figure=False)
 
 
 def understand():
     return fig(hand("Sback", (-17, 30), dz=10, arm=14, scale=0.6), dashed(hand("1long", (-17, 30), scale=0.6)),
-               line_arrow((-21, 45), (-21, 57), size=3))
+               line_arrow((-27, 44), (-27, 55), size=3))
 
 
 def want():
-    # claw hands palm up pull toward the body, the fingers curling further (dashed)
+    # claw hands palm up, held out (dashed), pull toward the body, the fingers
+    # curling in more; the arrow above the forearm
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 28, 8)
+    at = (chest[0] + 12, 8)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("clawside", at, rot=-90, flip=True, dz=10, arm=6, anchor=(10, 12), scale=0.7),
-               dashed(hand("clawside2", (at[0] - 20, at[1] + 2), rot=-90, flip=True, anchor=(10, 12), scale=0.7)),
-               line_arrow((at[0] + 2, at[1] + 12), (at[0] - 10, at[1] + 12), size=3), figure=False)
+               dashed(hand("clawside", (at[0] + 20, at[1]), rot=-90, flip=True, anchor=(10, 12), scale=0.7)),
+               hand("clawside2", at, rot=-90, flip=True, dz=10, arm=6, anchor=(10, 12), scale=0.7),
+               line_arrow((30, 22), (4, 22), size=3), figure=False)
 
 
 def water():
-    return fig(hand("W", (-2, 37), rot=10, dz=10, anchor=(25, 37), wrist_x=12, arm=14, turn=0.7),
-               contact((-1, 36), a0=0), line_arrow((-8, 39), (-3.5, 37.5), heads=2))
+    # seen from the side: the W hand, palm to the left (its back to the viewer, the
+    # index nearest the face), taps the chin with the index tip
+    chin = profile_point("chin", WATERP, WATERP_SIZE)
+    return fig(profile(WATERP, WATERP_SIZE),
+               hand("Wback", chin, dz=10, anchor=(-1.2, 38.5), wrist_x=12, arm=14, scale=0.45),
+               touch(chin), line_arrow((chin[0] + 10, chin[1] + 1.5), (chin[0] + 6.7, chin[1] + 1.5), heads=2),
+               figure=False)
 
 
 def what():
-    # open hands held out palms up, fingers toward the viewer, shaking a little side to side
-    return fig(palm_up("5", (-14, 20), elbow=(-27, 14)), palm_up("5", (14, 20), flip=True, elbow=(27, 14)),
-               arrow(wiggle((-10, 23), (10, 23), waves=2), both=True), expression="question")
+    # open hands held out palms up, fingers forward and outward, the elbows bent at the
+    # sides; they shake a little side to side
+    return fig(palm_up("5palm", (-13, 17), rot=-50, elbow=(-19, 3)),
+               palm_up("5palm", (13, 17), flip=True, rot=50, elbow=(19, 3)),
+               arrow(wiggle((-11, 20), (11, 20), waves=2), both=True), expression="question")
 
 
 def when():
+    # the right fingertip circles once around the left fingertip, on a level path
+    # (the flat ellipse), and then lands on its tip
+    tip = (18.7, 32)
+    ring = [(tip[0] + 7 * math.cos(math.radians(a)), tip[1] + 4.5 + 2.5 * math.sin(math.radians(a)))
+            for a in range(110, -205, -15)]
     return fig(hand("1", (12, 1), flip=True, dz=10, scale=0.75),
-               hand("1", (13, 39), rot=-135, dz=20, scale=0.65, anchor=(3, 39), wrist_x=12, arm=12),
-               circle_arrow(18.5, 31, 9, 6.5, start=130, clockwise=True), contact((15, 34), a0=-30), figure=False)
+               hand("1", (15.5, 40), rot=-135, dz=20, scale=0.65, anchor=(3, 41), wrist_x=12, arm=12),
+               arrow(ring + [(tip[0] - 1.5, tip[1] + 2.2)], size=3), touch((tip[0] + 1, tip[1] + 1)), figure=False)
 
 
 def where():
-    return fig(hand("1", (-20, 24), flip=True, dz=10, arm=14), line_arrow((-29, 45), (-13, 45), both=True))
+    return fig(hand("1front", (-20, 20), dz=10, arm=14), line_arrow((-33, 44), (-14, 44), both=True),
+               expression="question")
 
 
 def who():
-    # the index fingertip circles in front of the lips
-    return fig(hand("1long", (0, MOUTH[1] + 1), dz=10, anchor=(3, 44), wrist_x=12, arm=14),
-               circle_arrow(0, MOUTH[1] + 1, 4, 3, start=0, size=2.4))
+    # the index fingertip just in front of the lips circles there
+    return fig(hand("1long", (-3.5, MOUTH[1] - 1.5), rot=-28, dz=10, anchor=(3, 44), wrist_x=12, arm=14),
+               circle_arrow(-10.5, 36, 3, 3, start=-10, size=3), expression="question")
 
 
 def why():
-    # the fingertips at the forehead (dashed), then forward and down into a Y hand
-    return fig(dashed(hand("Bback", (-16, 30), rot=-30)), hand("Y", (-26, 16), dz=10, arm=12),
-               contact((-5, FOREHEAD[1]), a0=130), arc_arrow(-14, 38, 10, 10, 100, 175))
+    # the fingertips at the side of the forehead (dashed), then forward and down into a Y hand
+    tip = (-5.8, 52.5)
+    return fig(dashed(hand("Bback", tip, rot=-50, anchor=(9, 40), scale=0.36)), hand("Y", (-28, 14), dz=10, arm=12),
+               touch(tip, r=1.8), arc_arrow(-10, 34, 12, 12, 110, 170, size=3),
+               expression="question")
 
 
 def work():
-    # S hands palm down, the right wrist taps the back of the left wrist
+    # S hands palm down, wrists crossed, the right over the left: the right wrist taps
+    # the back of the left wrist, twice
     wrist = (-11, 25)
     return fig(hand("fistside", (-14, 20), rot=90, flip=True, dz=10, arm=40, scale=0.8, wrist_x=9),
-               hand("fistside", (wrist[0] - 2, wrist[1] + 6), rot=-125, dz=20, arm=40, scale=0.7, wrist_x=9),
-               contact((wrist[0] + 2, wrist[1]), a0=-60),
-               line_arrow((wrist[0] + 19, wrist[1] + 5), (wrist[0] + 15, wrist[1] - 1), heads=2),
+               hand("fistside", (wrist[0] + 2, wrist[1] + 2), rot=-125, dz=20, arm=40, scale=0.7, wrist_x=9),
+               touch((wrist[0] - 3.2, wrist[1] + 2.2)),
+               line_arrow((wrist[0] + 18.5, wrist[1] + 6.5), (wrist[0] + 15.2, wrist[1] + 4.2), heads=2),
                figure=False)
 
 
 def yes():
-    return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-14, 30, 10, 10, 135, 215, both=True, size=3))
+    # the fist nods from the wrist: an up-and-down arrow curves beside the knuckles, on
+    # the side away from the head, above the shoulder (an arrow over the fist would read
+    # as a shake from side to side)
+    return fig(hand("S", (-20, 22), dz=10, arm=14), arc_arrow(-24, 31, 7, 6, 125, 235, both=True, size=3))
 
 
 def yesterday():
-    # from the chin, back in an arc to the cheek near the ear (dashed)
-    chin = profile_point("chin", CHEEK, CHEEK_SIZE)
-    cheek = (chin[0] - 14, chin[1] + 10)
+    # the thumb tip beside the mouth, then back in an arc across the cheek, clear of
+    # the face's lines, to the dashed hand by the ear
+    corner = profile_point("mouth corner", CHEEK, CHEEK_SIZE)
+    corner = (corner[0] - 1, corner[1] - 1)
+    ear = profile_point("ear", CHEEK, CHEEK_SIZE)
+    end = (ear[0] + 2.5, ear[1] + 3.5)
     return fig(profile(CHEEK, CHEEK_SIZE),
-               hand("Along", chin, dz=10, anchor=(26, 40), wrist_x=12, arm=14, scale=0.6),
-               dashed(hand("Along", cheek, anchor=(26, 40), scale=0.6)),
-               arc_arrow(chin[0] - 7, chin[1] + 2, 7, 9, 10, 140, size=2.6),
-               contact(chin, a0=-30), figure=False)
+               hand("A", corner, rot=-10, flip=True, dz=10, anchor=(26, 31), wrist_x=12, arm=14, scale=0.4),
+               dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.4)),
+               arc_arrow(end[0] + 4, corner[1] + 1, 5.5, 8.5, 0, 85, size=3),
+               touch(corner, r=1.8), figure=False)
 
 
 ENTRIES = [
@@ -423,7 +506,7 @@ ENTRIES = [
      "Wave it from side to side at the wrist.", goodbye),
     ("Happy", "glad, joy, cheerful",
      "Flat hand, palm on the chest, fingers pointing left.",
-     "Brush it up the chest and off in small forward circles, twice.", happy),
+     "Brush it upward on the chest, twice, with a happy face.", happy),
     ("Hello", "hi, greetings",
      "Flat hand, fingers together, the index side at the side of the forehead.",
      "Move the hand out and away from the head, like a small salute.", hello),
@@ -431,7 +514,7 @@ ENTRIES = [
      "Left flat hand palm up; the right A hand (thumb up) rests on it.",
      "Lift both hands up together: the left hand raises the right.", help_),
     ("Home", "at home",
-     "Flat O hand: the fingertips touch the corner of the mouth.",
+     "Flat O hand: the fingertips touch the corner of the mouth. (Seen from the side.)",
      "Then touch them to the cheek, higher up near the ear.", home),
     ("How", "in what way",
      "Both bent hands, fingers pointing down, the backs of the fingers together.",
@@ -506,7 +589,7 @@ ENTRIES = [
      "Both 5 hands with the fingers bent like claws, palms up, in front of you.",
      "Pull them toward the body, curling the fingers in more. (Seen from the side.)", want),
     ("Water", "drinking water",
-     "W hand: index, middle and ring fingers up and apart, palm facing left.",
+     "W hand, palm left: three fingers up and apart. (Seen from the side.)",
      "Tap the index fingertip on the chin twice.", water),
     ("What", "what is it, huh",
      "Both open 5 hands, palms up, in front of the body, elbows bent.",
@@ -516,13 +599,13 @@ ENTRIES = [
      "Circle the right fingertip once around the left one and land on its tip.", when),
     ("Where", "what place, which way",
      "Index finger pointing up, palm forward, in front of the shoulder.",
-     "Shake it quickly from side to side.", where),
+     "Shake it quickly from side to side, with a questioning face.", where),
     ("Who", "whom",
      "Index finger pointing up, palm toward you, its tip in front of the lips.",
-     "Make small circles with the fingertip in front of the mouth.", who),
+     "Circle the fingertip in front of the mouth, with a questioning face.", who),
     ("Why", "for what reason, how come",
-     "Fingertips of the right hand touch the forehead, palm toward you.",
-     "Pull the hand forward and down, changing it into a Y hand on the way.", why),
+     "Fingertips of the right hand touch the side of the forehead, palm toward you.",
+     "Pull it forward and down into a Y hand, with a questioning face.", why),
     ("Work", "job, labor, working",
      "Both S hands (fists), palms down, the right wrist crossed over the left wrist.",
      "Tap the right wrist on the back of the left wrist, twice.", work),

@@ -42,6 +42,10 @@ DESCRIPTION = ("Palmora sign font PALS: the signs of the starter dictionary PAL1
 
 LIMITS = {"word": 13, "synonyms": 47, "description": 80}
 
+# Dashes and gaps of a dashed hand, long enough to stay apart on the smallest sign page
+# (CGA at hand size 1 draws a unit 1.5 pixels high).
+DASH = (2.5, 2.0)
+
 # (name, signX, signY, word row y, scale across (num, den), scale down (num, den), screen height)
 HAND_SIZE = 3
 PAGES = [("VGA", 300, 200, 435, (HAND_SIZE, 1), (HAND_SIZE, 1), 480),
@@ -99,7 +103,7 @@ def signs(draft=False):
         raise SystemExit("the entries are not in alphabetical order")
     for word, synonyms, d1, d2, fn in ENTRIES:
         parts = fn()
-        paths = strokes(parts)
+        paths = strokes(parts, DASH)
         errors += check_entry(word, synonyms, d1, d2, paths)
         errors += [f"entry {word}: {e}" for e in check_conventions(word, d1, d2, parts)]
         out.append((word, synonyms, d1, d2, records(paths, WIDTH)))

@@ -29,13 +29,9 @@ BLANKS = [(1, 28, "Codes without a glyph point here: nothing drawn, the pen move
           (32, 16, "Space"),
           (254, 14, "Nothing drawn")]
 
-# Left-hand glyphs are the right-hand drawings mirrored about their own centre line.
-# Every left-hand glyph that differs from its mirrored capital is listed here with the
-# reason; the font tests hold the same list. A part marked `reads` in signs.py (a mark
-# that must read the same way for both hands) moves across with the hand unreflected.
-RETOUCHES = {
-    "z": "its Z-shaped arrow is not reflected, so that it reads as a Z for either hand",
-}
+# Left-hand glyphs are the right-hand drawings mirrored about their own centre line,
+# every one of them, motion marks included (the J hooks and the Z runs the other way, as
+# a left-handed signer traces them).
 
 
 def place(paths, width, left):
@@ -52,27 +48,16 @@ def place(paths, width, left):
 
 
 def build_glyph(fn, width, left=1):
-    """Pen paths of a sign placed in its box: (hand paths, paths that keep their reading
-    direction in the mirrored glyph)."""
-    parts = fn()
-    keep = [p for p in parts if getattr(p, "reads", False)]
-    hand = [p for p in parts if not getattr(p, "reads", False)]
-    hand_paths, keep_paths = strokes(hand), strokes(keep) if keep else []
-    placed, _ = place(hand_paths + keep_paths, width, left)
-    return placed[:len(hand_paths)], placed[len(hand_paths):]
+    """Pen paths of a sign placed in its box."""
+    placed, _ = place(strokes(fn()), width, left)
+    return placed
 
 
-def mirrored(hand, keep):
-    """The left hand: reflected about the drawing's own centre line. Marks that must
-    read the same way for both hands move across without being reflected."""
-    xs = [x for pl in hand + keep for x, _ in pl]
+def mirrored(paths):
+    """The left hand: reflected about the drawing's own centre line."""
+    xs = [x for pl in paths for x, _ in pl]
     a = min(xs) + max(xs)
-    out = [[(a - x, y) for x, y in pl] for pl in hand]
-    if keep:
-        kx = [x for pl in keep for x, _ in pl]
-        dx = a - max(kx) - min(kx)
-        out += [[(x + dx, y) for x, y in pl] for pl in keep]
-    return out
+    return [[(a - x, y) for x, y in pl] for pl in paths]
 
 
 def glyphs():
@@ -81,19 +66,11 @@ def glyphs():
     built = {}
     for ch, width, how, fn in LETTERS:
         built[ch] = build_glyph(fn, width, 0 if ch == "J" else 1)
-        hand, keep = built[ch]
-        out.append((ch, width, "Right hand: " + how, records(hand + keep, width)))
+        out.append((ch, width, "Right hand: " + how, records(built[ch], width)))
     for ch, width, how, fn in LETTERS:
-        hand, keep = built[ch]
-        low = ch.lower()
-        if keep and low not in RETOUCHES:
-            raise SystemExit(f"{low} keeps marks unmirrored but is not listed in RETOUCHES")
-        note = f" ({RETOUCHES[low]})" if low in RETOUCHES else ""
-        out.append((low, width, "Left hand, mirrored" + note + ": " + how,
-                    records(mirrored(hand, keep), width)))
+        out.append((ch.lower(), width, "Left hand, mirrored: " + how, records(mirrored(built[ch]), width)))
     for ch, width, how, fn in DIGITS:
-        hand, keep = build_glyph(fn, width, 1)
-        out.append((ch, width, how, records(hand + keep, width)))
+        out.append((ch, width, how, records(build_glyph(fn, width, 1), width)))
     return out
 
 

@@ -105,6 +105,8 @@ class Part:
     dashed: its lines are drawn dashed.
     merge: outlines of parts this one grows out of; its lines inside them are not
            drawn, so the two read as one outline (a thumb joining the palm).
+    group, group_z: parts that hide nothing else still hide one another where they
+           share a group, by group_z (a dashed hand keeps its own hidden lines hidden).
     """
     outline: list
     z: float = 0.0
@@ -113,6 +115,8 @@ class Part:
     hide: bool = True
     dashed: bool = False
     merge: list = field(default_factory=list)
+    group: object = None
+    group_z: float = 0.0
 
     def polylines(self):
         base = [self.outline + [self.outline[0]]] if self.draw is None else self.draw
@@ -179,6 +183,8 @@ def visible_segments(parts):
     for p in parts:
         occ = [q.outline for q in parts if q is not p and q.hide and q.z > p.z]
         occ += [q.outline if isinstance(q, Part) else q for q in p.merge]
+        if p.group is not None:
+            occ += [q.outline for q in parts if q is not p and q.group is p.group and q.group_z > p.group_z]
         for pl in p.polylines():
             for a, b in zip(pl, pl[1:]):
                 for seg in _visible_pieces(a, b, occ):
@@ -348,27 +354,41 @@ def paths(segs):
 
 
 def dashes(segs, on=2.0, off=1.5):
-    """Cut float segments into dashes, rounded to the grid."""
+    """Cut float segments into dashes, rounded to the grid. The pattern runs on from a
+    segment into the next one that starts where it ends, so that a curve made of
+    segments shorter than a dash is dashed too, not drawn solid."""
     out = []
+    pos, last = 0.0, None        # pos: where the pattern stands, 0 to on + off
+    period = on + off
     for a, b in segs:
+        if last is None or math.hypot(a[0] - last[0], a[1] - last[1]) > 1e-6:
+            pos = 0.0
         L = math.hypot(b[0] - a[0], b[1] - a[1])
         t = 0.0
-        while t < L - 0.5:
-            t1 = min(L, t + on)
-            p = (a[0] + (b[0] - a[0]) * t / L, a[1] + (b[1] - a[1]) * t / L)
-            q = (a[0] + (b[0] - a[0]) * t1 / L, a[1] + (b[1] - a[1]) * t1 / L)
-            rp, rq = _r(p), _r(q)
-            if rp != rq:
-                out.append([rp, rq])
-            t = t1 + off
+        while t < L - 1e-9:
+            if pos < on:
+                t1 = min(L, t + on - pos)
+                p = (a[0] + (b[0] - a[0]) * t / L, a[1] + (b[1] - a[1]) * t / L)
+                q = (a[0] + (b[0] - a[0]) * t1 / L, a[1] + (b[1] - a[1]) * t1 / L)
+                rp, rq = _r(p), _r(q)
+                if rp != rq and (out and out[-1][-1] == rp and pos > 0):
+                    out[-1].append(rq)
+                elif rp != rq:
+                    out.append([rp, rq])
+            else:
+                t1 = min(L, t + period - pos)
+            pos = (pos + t1 - t) % period
+            t = t1
+        last = b
     return out
 
 
-def strokes(parts):
-    """Pen paths (lists of integer points) for the visible lines of the parts."""
+def strokes(parts, dash=(2.0, 1.5)):
+    """Pen paths (lists of integer points) for the visible lines of the parts; dashed
+    lines are cut into dashes dash[0] long with gaps dash[1]."""
     solid, dashed = visible_segments(parts)
     grid = [(_r(a), _r(b)) for a, b in solid]
-    return paths(grid) + dashes(dashed)
+    return paths(grid) + dashes(dashed, *dash)
 
 
 def records(paths_, width):

@@ -89,7 +89,9 @@ def finger(col, top, ang=0.0, w=6.0, base=KY - 3, z=Z_FINGER, nail=False, lines=
     pts = rotate(pts, ang, cx, base)
     extra = list(lines)
     if nail:
-        nl = [(cx - 1.5, top - 4), (cx - 1.5, top - 2.5), (cx + 1.5, top - 2.5), (cx + 1.5, top - 4)]
+        # the nail's lower edge, one short stroke across the fingertip: a box there
+        # closes up into a blot at the smallest size
+        nl = [(cx - 1.5, top - 4), (cx + 1.5, top - 4)]
         extra.append(rotate(nl, ang, cx, base))
     return Part(pts, z, draw=open_outline(pts, {len(pts) - 1}), lines=extra, merge=list(merge or []))
 

@@ -131,7 +131,7 @@ def sign_E():
 def sign_F():
     # the three raised fingers fanned wide apart; the ring large and round, about one
     # and a half times 9's
-    return index_ring((18, 8, -2), (26.5, 28.5), 8.5, 4.8)
+    return index_ring((22, 10, -5), (26.5, 28.5), 9, 5.2)
 
 
 def g_hand(turned=False):
@@ -178,7 +178,7 @@ def sign_H():
 
 def i_hand():
     pm = front()
-    return [pm, up(pm, "little", top=35), *fist(("ring", "middle", "index")),
+    return [pm, up(pm, "little", top=35, w=5.0), *fist(("ring", "middle", "index")),
             thumb_over(8, pm=pm)]
 
 
@@ -195,7 +195,7 @@ def sign_J():
     start.hide = False
     path = arc(15, 14, 7, 9, 180, 300, 5)
     path = [(8, 24)] + path
-    parts += [start, mark([path] + arrow_head(path[-1], path[-2], 3.2))]
+    parts += [start, mark([path] + arrow_head(path[-1], path[-2], 4, 34))]
     return parts
 
 
@@ -247,7 +247,8 @@ def folded_over_thumb(over):
         fold.lines.append(nail)
         parts.append(fold)
     xb = COL[over[0]]
-    cap = arc(xb - 1, 12.5, 3.5, 3.5, 90, 270, 6)
+    # the tip stands well out to the left, a gap below the short curled fingers
+    cap = arc(xb - 2, 10.5, 4, 4, 90, 270, 7)
     parts.append(blob([(21, 7), (25, 9.5), (25.5, 12), (24.5, 16)] + cap + [(19, 9)], Z_CURL + 1,
                       skip={len(cap) + 4}))
     return parts
@@ -262,7 +263,7 @@ def sign_N():
 
 
 def sign_O():
-    return side_ring(22, 21, (16, 15), (7.5, 7), -35, wrist=(7, 19), th=((12.5, 11.5), (7.5, 7)), layers=2)
+    return side_ring(22, 21, (18, 15), (9.5, 8), -35, wrist=(7, 19), th=((14, 11.5), (9.5, 8)), layers=2)
 
 
 def sign_P():
@@ -282,10 +283,11 @@ def sign_Q():
 
 
 def sign_R():
-    # the middle finger leans right behind, the index leans left over it: an X
+    # index and middle finger as tall as U's, crossed in their upper half: the middle
+    # finger leans right behind, the index leans left in front of it, its outline whole
     pm = front()
-    mid = finger(11, 38, ang=-17, merge=[pm], z=Z_FINGER)
-    idx = finger(18, 37, ang=17, merge=[pm], z=Z_FINGER + 1)
+    mid = finger(M + 0.5, 41, ang=-15, w=5.5, merge=[pm], z=Z_FINGER)
+    idx = finger(I, 39, ang=15, w=5.5, merge=[pm], z=Z_FINGER + 1)
     return [pm, mid, idx, *fist(("little", "ring")), thumb_over(4, pm=pm)]
 
 
@@ -295,16 +297,16 @@ def sign_S():
 
 
 def sign_T():
-    # the index curls down low over the thumb (a crease at its bent joint, its nail at
-    # the fingertip), and the thumb's round tip stands up out of the fist between the
-    # index and the middle finger, well above both
+    # the index is a short hook over the top of the fist, lower than the middle finger,
+    # its tip folded down over the thumb; the thumb's round tip, with its nail, pokes up
+    # out of the fist between the index and middle knuckles, its body hidden in the fist
     pm = front()
     fingers = fist(("little", "ring", "middle"))
-    b = 11
-    index = curled(I, 27, b, z=Z_THUMB + 1, crease=22)
-    index.lines.append([(I + 1.5, b + 1), (I + 1.5, b + 3), (I + 4.5, b + 3), (I + 4.5, b + 1)])
-    thumb = thumb_reaching((18, 31), Z_THUMB)
-    thumb.lines = []
+    index = curled(I, 26, 18, z=Z_THUMB + 1, crease=22.5)
+    r, cx, cy = 3.5, 18.0, 31.5
+    cap = arc(cx, cy, r, r, 0, 180, 6)
+    thumb = blob([(cx + r, 20)] + cap + [(cx - r, 20)], Z_CURL - 0.5, skip={len(cap) + 1},
+                 lines=[nail_at((cx, cy), (cx, 20), 2 * r)])
     return [pm, *fingers, index, thumb]
 
 
@@ -322,7 +324,7 @@ def sign_V():
 
 def sign_W():
     pm = front()
-    return [pm, up(pm, "ring", 16, 37), up(pm, "middle", 2, 40), up(pm, "index", -14, 38),
+    return [pm, up(pm, "ring", 20, 37), up(pm, "middle", 3, 40), up(pm, "index", -16, 38),
             curled(L, 26, 14), thumb_over(1, y=17, pm=pm)]
 
 
@@ -343,10 +345,12 @@ def sign_Y():
 
 
 def sign_Z():
+    # the Z as the viewer sees the index trace it: along the top to the viewer's left,
+    # down the diagonal to the lower right, along the bottom to the left; it stands
+    # clear of the index so that the arrowhead never merges with the finger
     pm = front()
-    zpath = [(2, 42), (13, 42), (2, 31), (13, 31)]
-    arrow = mark([zpath] + arrow_head(zpath[-1], zpath[-2], 3))
-    arrow.reads = True
+    zpath = [(12, 42), (1, 42), (12, 31), (1, 31)]
+    arrow = mark([zpath] + arrow_head(zpath[-1], zpath[-2], 3.5, 34))
     return [pm, up(pm, "index", top=40), *fist(("little", "ring", "middle")), thumb_over(8, pm=pm), arrow]
 
 
@@ -354,13 +358,13 @@ def sign_Z():
 
 def sign_0():
     # taller and tighter than the O
-    return side_ring(19, 23, (10, 17), (4, 10), -60, wrist=(10, 20),
-                     th=((8.5, 15.5), (4, 10)), layers=2)
+    return side_ring(19, 23, (9, 18), (3, 11.5), -60, wrist=(10, 20),
+                     th=((7.5, 16.5), (3, 11.5)), layers=2)
 
 
 def sign_1():
     pm = back()
-    return [pm, bup(pm, "index"), *knuckles([6, 12, 18], 27, 21),
+    return [pm, bup(pm, "index", top=41), *knuckles([6, 12, 18], 27, 21),
             blob([(5, 4), (2, 9), (-1, 15), (-1, 19.5), (1.5, 21.5), (3, 14)], Z_FINGER - 1, skip={5}, merge=[pm])]
 
 
@@ -419,8 +423,7 @@ def bent_to_thumb(bent, angs, slim=()):
     finger_pts = [(x0, tip + 2), (x0, top - 2), (x0 + 1, top), (x1 - 1, top), (x1, top - 2),
                   (x1, tip + 2), (x1 - 1.5, tip), (x0 + 1.5, tip)]
     fold = [(x0 + 1, top - 3), (x1 - 1, top - 3)]
-    nail = [(x0 + 1.5, tip + 0.8), (x0 + 1.5, tip + 2.8), (x1 - 1.5, tip + 2.8), (x1 - 1.5, tip + 0.8)]
-    parts.append(Part(finger_pts, Z_CURL + 2, lines=[fold, nail]))
+    parts.append(Part(finger_pts, Z_CURL + 2, lines=[fold]))
     parts.append(thumb_reaching((x0 + 3, tip - 3), Z_CURL + 1))
     return parts
 
@@ -450,16 +453,16 @@ def index_ring(angs, center, outer, inner, meet=-35):
 
 
 def sign_6():
-    return bent_to_thumb("little", (5, 0, -6))
+    return bent_to_thumb("little", (-2, -6, -12))
 
 
 def sign_7():
     # the little finger slim and upright, not splayed like a thumb
-    return bent_to_thumb("ring", (3, 0, -7), slim=("little",))
+    return bent_to_thumb("ring", (8, -4, -10), slim=("little",))
 
 
 def sign_8():
-    return bent_to_thumb("middle", (10, 3, -10))
+    return bent_to_thumb("middle", (14, 6, -12))
 
 
 def sign_9():
