@@ -219,13 +219,15 @@ def love():
 
 
 def milk():
-    # the hand squeezes closed into a fist and opens again into the C (dashed, behind
-    # it, so that only the open fingers show around the fist): the arrow closes the
-    # fingertips onto the fist, twice
-    at = (-9, 6)
-    return fig(hand("fistside", (at[0] + 2, at[1] + 1), dz=10, arm=8, anchor=(9, 0), scale=0.55),
+    # seen from the side, the hand held out in front of the chest, clear of the body:
+    # it squeezes closed into a fist and opens again into the C (dashed, behind it, so
+    # that only the open fingers show around the fist), twice
+    chest = profile_point("chest", FRONT, FRONT_SIZE)
+    at = (chest[0] + 17, 12)
+    return fig(profile(FRONT, FRONT_SIZE),
+               hand("fistside", (at[0] + 2, at[1] + 1), dz=10, arm=6, anchor=(9, 0), scale=0.6),
                dashed(hand("C", at, anchor=(14, 0), scale=0.62)),
-               arc_arrow(3, 20, 9, 7, 50, -50, heads=2, size=3))
+               arc_arrow(at[0] + 12, at[1] + 16, 8, 7, 60, -40, heads=2, size=3), figure=False)
 
 
 def more():
@@ -245,18 +247,24 @@ def name():
 
 
 def no():
-    # the index and middle finger snap down onto the thumb (the dashed hand), twice
-    return fig(hand("no", (-22, 6), dz=10, anchor=(9, 0), arm=6, wrist=12, scale=0.9),
-               dashed(hand("noclosed", (-22, 6), anchor=(9, 0), scale=0.9)),
-               arc_arrow(8, 27, 7, 10, 70, -60, heads=2, size=3.5), figure=False)
+    # seen from the side, the hand in front of the shoulder: the index and middle
+    # finger held out above the thumb snap down onto it (dashed, over the open hand),
+    # twice
+    chest = profile_point("chest", FRONT, FRONT_SIZE)
+    at = (chest[0] + 8, 16)
+    return fig(profile(FRONT, FRONT_SIZE),
+               hand("no", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
+               dashed(hand("noclosed", at, anchor=(9, 0), scale=0.65), over=True),
+               arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -30, heads=2, size=3), figure=False)
 
 
 def now():
-    # Y hands palm up in front of the waist, the thumbs out to the sides and the little
-    # fingers in, the forearms coming forward from the elbows, drop a short way together
-    return fig(palm_up("Y", (-15, 20), scale=0.7, squash=0.8, elbow=(-24.5, 23.5)),
-               palm_up("Y", (15, 20), flip=True, scale=0.7, squash=0.8, elbow=(24.5, 23.5)),
-               line_arrow((-33.8, 10), (-33.8, 1.5)), line_arrow((33.8, 10), (33.8, 1.5)))
+    # Y hands palm up in front of the waist, as TODAY's first panel draws them: the
+    # thumbs out to the sides, the little fingers in, the forearms running back up to
+    # the elbows; they drop a short way together
+    return fig(palm_up("Y", (-12, 19), scale=0.42, squash=0.8, elbow=(-18, 24)),
+               palm_up("Y", (12, 19), flip=True, scale=0.42, squash=0.8, elbow=(18, 24)),
+               line_arrow((-14, 8), (-14, 1.5)), line_arrow((14, 8), (14, 1.5)))
 
 
 def parent(place):
@@ -267,8 +275,8 @@ def parent(place):
                hand("5back", (at[0] + 0.3, at[1]), dz=10, anchor=(-12.5, 21.5), arm=12, wrist_x=12,
                     scale=0.6),
                touch(at, r=2.0),
-               line_arrow((at[0] + (5.5 if place == "forehead" else 2), at[1] - (9 if place == "forehead" else 8.5)),
-                          (at[0] + (2.5 if place == "forehead" else 0.6), at[1] - (5 if place == "forehead" else 4.2)), heads=2),
+               (line_arrow((at[0] + 2.4, at[1] + 11.5), (at[0] + 1.5, at[1] + 3.5), heads=2) if place == "forehead" else
+                line_arrow((at[0] + 2, at[1] - 8.5), (at[0] + 0.6, at[1] - 4.2), heads=2)),
                figure=False)
 
 
@@ -401,11 +409,12 @@ def water():
 
 
 def what():
-    # open hands held out palms up, fingers forward and outward, the elbows bent at the
-    # sides; they shake a little side to side
-    return fig(palm_up("5palm", (-13, 17), rot=-50, elbow=(-19, 3)),
-               palm_up("5palm", (13, 17), flip=True, rot=50, elbow=(19, 3)),
-               arrow(wiggle((-11, 20), (11, 20), waves=2), both=True), expression="question")
+    # open hands held out in front of the body, palms up, the fingers forward and a
+    # little outward, the forearms running back up to the elbows; they shake a little
+    # from side to side
+    return fig(palm_up("5palm", (-9, 14), rot=-20, scale=0.45, squash=0.7, elbow=(-17, 20)),
+               palm_up("5palm", (9, 14), flip=True, rot=20, scale=0.45, squash=0.7, elbow=(17, 20)),
+               arrow(wiggle((-6, 15), (6, 15), waves=2, amp=1.2), both=True), expression="question")
 
 
 def when():
@@ -532,7 +541,7 @@ ENTRIES = [
      "Both hands in fists (S hands), palms toward you.",
      "Cross them at the wrists and hold them against the chest, over the heart.", love),
     ("Milk", "dairy",
-     "Hand in front of the body, palm facing left, loosely open like a C.",
+     "Hand held out in front of the body, loosely open like a C. (Seen from the side.)",
      "Squeeze it closed into a fist and open it again, a few times, as if milking.", milk),
     ("More", "extra, additional",
      "Both flat O hands in front of the body, fingertips facing each other.",
