@@ -68,12 +68,14 @@ def again():
 def bad():
     # from the lips the hand drops low in front of the body, turning over so that the
     # palm ends facing down: the end hand seen from the side, its nails above and its
-    # thumb below (THANK YOU ends the other way up)
+    # thumb below (THANK YOU ends the other way up), and a small circling arrow above
+    # it shows the turn
     lips = profile_point("lips", SIDE, SIDE_SIZE)
     return fig(profile(SIDE, SIDE_SIZE),
                dashed(hand("side", (lips[0] + 2.5, lips[1] - 20.5), flip=True, anchor=(10, 0))),
                hand("side", (12, 12), rot=-115, dz=10, arm=9, anchor=(10, 0)),
-               arrow([(lips[0] + 7, lips[1] - 6), (16, 26), (21, 22), (23, 16)], size=3.2),
+               arrow([(lips[0] + 7, lips[1] - 6), (13, 27), (17, 23)], size=3),
+               circle_arrow(26, 13, 2.5, 3, start=-60, clockwise=True, size=2.5),
                touch((lips[0] + 0.8, lips[1] - 0.3)), figure=False)
 
 
@@ -93,8 +95,8 @@ def drink():
     # a small C hand, the thumb under the lower lip; the arrow outside it tips the cup
     # up toward the mouth
     lip = (-1, MOUTH[1] - 2.5)
-    return fig(hand("C", lip, rot=20, dz=10, arm=12, scale=0.3, anchor=(37, 14.6)),
-               arc_arrow(0, 35, 14, 11, 210, 140, size=3))
+    return fig(hand("C", lip, rot=-30, dz=10, arm=14, scale=0.3, anchor=(37, 14.6)),
+               arc_arrow(-2, 35, 16, 12, 225, 150, size=3))
 
 
 def eat():
@@ -435,8 +437,8 @@ def where():
 
 def who():
     # the index fingertip just in front of the lips circles there
-    return fig(hand("1long", (-3.5, MOUTH[1] - 1.5), rot=-28, dz=10, anchor=(3, 44), wrist_x=12, arm=14),
-               circle_arrow(-10.5, 36, 3, 3, start=-10, size=3), expression="question")
+    return fig(hand("1long", (-1.5, MOUTH[1] + 0.5), rot=-20, dz=10, anchor=(3, 44), wrist_x=12, arm=14),
+               circle_arrow(-1.5, 43.5, 3, 2.3, start=-60, size=2.5), expression="question")
 
 
 def why():
@@ -486,7 +488,7 @@ ENTRIES = [
     ("Bad", "awful",
      "Flat hand, fingers together, fingertips at the lips, palm toward you.",
      "Move it down and away, turning it over so the palm ends facing down, low.", bad),
-    ("Book", "open a book, volume",
+    ("Book", "open a book",
      "Both flat hands pressed palm to palm in front of you, fingers forward and up.",
      "Open them like a book, little-finger edges together, until the palms face up.", book),
     ("Drink", "have a drink, beverage",
@@ -501,7 +503,7 @@ ENTRIES = [
     ("Father", "dad, daddy",
      "5 hand: fingers spread and pointing up, palm facing left. (Seen from the side.)",
      "Tap the thumb tip on the middle of the forehead twice.", father),
-    ("Finished", "done, finish, over, already",
+    ("Finished", "done, finish, already",
      "Both 5 hands in front of the chest, fingers up, palms toward you.",
      "Twist both hands sharply outward so the palms turn forward and down.", finished),
     ("Friend", "pal, buddy, friendship",
@@ -531,7 +533,7 @@ ENTRIES = [
     ("Know", "knowledge, aware, familiar",
      "Flat hand, fingers together, palm toward you.",
      "Tap the fingertips on the side of the forehead.", know),
-    ("Learn", "pick up, acquire",
+    ("Learn", "acquire",
      "Left flat hand palm up; the right fingertips touch it, closing to a flat O.",
      "Lift the flat O to the forehead, as if putting knowledge in. Repeat.", learn),
     ("Like", "fond of, be keen on",
@@ -549,19 +551,19 @@ ENTRIES = [
     ("Mother", "mom, mum, mommy",
      "5 hand: fingers spread and pointing up, palm facing left. (Seen from the side.)",
      "Tap the thumb tip on the chin twice.", mother),
-    ("Name", "named, called",
+    ("Name", "named",
      "Both H hands: index and middle fingers straight and together, crossed.",
      "Tap the right H fingers across the top of the left H fingers, twice.", name),
     ("No", "not so, nope",
      "Index and middle finger together, held out above the thumb.",
      "Snap them down onto the thumb tip, twice, like a mouth closing.", no),
-    ("Now", "current, present, at once",
+    ("Now", "current, the present, at once",
      "Both Y hands (thumb and little finger out), palms up, in front of the waist.",
      "Drop both hands down a short way together, in one firm move.", now),
     ("Please", "pleasure, enjoy",
      "Flat hand, palm on the chest, fingers pointing left.",
      "Rub it in a small circle on the chest.", please),
-    ("Sad", "unhappy, sorrow, down",
+    ("Sad", "unhappy, sorrow, feeling down",
      "Both 5 hands in front of the face, fingers up, palms toward you.",
      "Move both hands slowly down the face, with a sad face.", sad),
     ("Sign", "sign language, signing",
@@ -573,7 +575,7 @@ ENTRIES = [
     ("Stop", "halt, cease",
      "Left hand palm up; the right flat hand over it, fingers forward. (Side view.)",
      "Bring the right hand down sharply so its little-finger edge strikes the palm.", stop),
-    ("Teach", "instruct, educate, show how",
+    ("Teach", "instruct, educate",
      "Both flat O hands beside the forehead, fingertips forward. (Seen from the side.)",
      "Move both hands forward from the head a short way, twice.", teach),
     ("Thank you", "thanks, thankful, grateful",
@@ -582,7 +584,7 @@ ENTRIES = [
     ("Think", "thought, mind",
      "Index finger (1 hand), palm toward you.",
      "Touch the fingertip to the forehead, just above the eye.", think),
-    ("Time", "clock, watch",
+    ("Time", "what time",
      "Left fist palm down; the right index finger bent like a hook (X hand).",
      "Tap the right fingertip on the back of the left wrist, where a watch is, twice.", time),
     ("Today", "this day, nowadays",
