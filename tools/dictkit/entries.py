@@ -200,7 +200,7 @@ def learn():
     return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10, arm=10),
                dashed(hand("flatO", (6, 24), rot=180, scale=0.45)),
                hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), touch((10.5, 9.5)),
-               touch((-3.5, 53.5)), arrow([(-2, 22), (-9, 30), (-13, 37)], heads=2, size=3))
+               touch((-3.5, 53.5)), line_arrow((-1, 17.6), (-4, 25), heads=2, size=3))
 
 
 def like():
@@ -243,9 +243,10 @@ def mother():
 
 def name():
     # the right H fingers cross over the left ones and tap them
-    return fig(hand("H", (20, 14), flip=True, dz=10, anchor=(9, 5), arm=10, wrist=12),
-               hand("H", (-16, 26), rot=-35, dz=20, anchor=(9, 5), arm=12, wrist=12),
-               touch((2, 20.5)), line_arrow((11.5, 29.5), (8.7, 26), heads=2))
+    # in front of the chest
+    return fig(hand("H", (20, 7), flip=True, dz=10, anchor=(9, 5), arm=10, wrist=12),
+               hand("H", (-16, 19), rot=-35, dz=20, anchor=(9, 5), arm=12, wrist=12),
+               touch((2, 13.5)), line_arrow((14.5, 23.6), (7.5, 21), heads=2))
 
 
 def no():
@@ -278,7 +279,7 @@ def parent(place):
                     scale=0.6),
                touch(at, r=2.0),
                (line_arrow((at[0] + 2.4, at[1] + 11.5), (at[0] + 1.5, at[1] + 3.5), heads=2) if place == "forehead" else
-                line_arrow((at[0] + 2, at[1] - 8.5), (at[0] + 0.6, at[1] - 4.2), heads=2)),
+                line_arrow((at[0] + 4.2, at[1] - 10.2), (at[0] - 1.4, at[1] - 5.2), heads=2)),
                figure=False)
 
 
@@ -330,7 +331,7 @@ def teach():
                hand("flatO", (at[0] - 2.5, at[1] + 3), rot=-80, anchor=(12, 0), scale=0.5),
                hand("flatO", at, rot=-80, dz=10, anchor=(12, 0), scale=0.5),
                dashed(hand("flatO", (at[0] + 20, at[1]), rot=-80, anchor=(12, 0), scale=0.5)),
-               line_arrow((at[0] + 6, at[1] + 11), (at[0] + 18, at[1] + 11), heads=2, size=3), figure=False)
+               line_arrow((at[0] + 10.8, at[1] + 13.9), (at[0] + 18, at[1] + 12), heads=2, size=3), figure=False)
 
 
 def thank_you():
@@ -357,7 +358,7 @@ def time():
                hand("hooklong", (wrist[0], wrist[1] + 2.5), rot=-120, dz=20, anchor=(19, 44.5), wrist_x=9, arm=40,
                     scale=0.7),
                touch((wrist[0] + 1.5, wrist[1] + 1.5)),
-               line_arrow((wrist[0] + 16, wrist[1] + 4.5), (wrist[0] + 10, wrist[1] + 3.2), heads=2),
+               line_arrow((wrist[0] + 20.5, wrist[1] + 6.7), (wrist[0] + 11, wrist[1] + 7.2), heads=2),
                figure=False)
 
 
@@ -406,7 +407,7 @@ def water():
     chin = profile_point("chin", WATERP, WATERP_SIZE)
     return fig(profile(WATERP, WATERP_SIZE),
                hand("Wback", chin, dz=10, anchor=(-1.2, 38.5), wrist_x=12, arm=14, scale=0.45),
-               touch(chin), line_arrow((chin[0] + 10, chin[1] + 1.5), (chin[0] + 6.7, chin[1] + 1.5), heads=2),
+               touch(chin), line_arrow((chin[0] + 12.9, chin[1] + 1.6), (chin[0] + 5.7, chin[1] + 3.5), heads=2),
                figure=False)
 
 
@@ -456,7 +457,7 @@ def work():
     return fig(hand("fistside", (-14, 20), rot=90, flip=True, dz=10, arm=40, scale=0.8, wrist_x=9),
                hand("fistside", (wrist[0] + 2, wrist[1] + 2), rot=-125, dz=20, arm=40, scale=0.7, wrist_x=9),
                touch((wrist[0] - 3.2, wrist[1] + 2.2)),
-               line_arrow((wrist[0] + 18.5, wrist[1] + 6.5), (wrist[0] + 15.2, wrist[1] + 4.2), heads=2),
+               line_arrow((wrist[0] + 22.7, wrist[1] + 6.8), (wrist[0] + 15.2, wrist[1] + 6.2), heads=2),
                figure=False)
 
 
