@@ -139,7 +139,9 @@ def good():
 
 
 def goodbye():
-    return fig(hand("B", (-24, 28), dz=10, arm=14), arc_arrow(-24, 34, 15, 15, 60, 120, both=True))
+    # the open hand, thumb out, raised beside the shoulder, palm forward
+    return fig(hand("5palm", (-26, 22), dz=10, arm=14, scale=0.45),
+               arc_arrow(-26, 29.5, 15, 15, 60, 120, both=True))
 
 
 def happy():
@@ -469,14 +471,15 @@ def yes():
 
 
 def yesterday():
-    # the thumb tip beside the mouth, then back in an arc across the cheek, clear of
+    # the thumb tip beside the mouth, the fist below the jaw (the long thumb, so that
+    # the fist does not cover the mouth), then back in an arc across the cheek, clear of
     # the face's lines, to the dashed hand by the ear
     corner = profile_point("mouth corner", CHEEK, CHEEK_SIZE)
     corner = (corner[0] - 1, corner[1] - 1)
     ear = profile_point("ear", CHEEK, CHEEK_SIZE)
     end = (ear[0] + 2.5, ear[1] + 3.5)
     return fig(profile(CHEEK, CHEEK_SIZE),
-               hand("A", corner, rot=-10, flip=True, dz=10, anchor=(26, 31), wrist_x=12, arm=14, scale=0.4),
+               hand("Along", corner, rot=-10, flip=True, dz=10, anchor=(26, 40), wrist_x=12, arm=14, scale=0.4),
                dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.4)),
                arc_arrow(end[0] + 4, corner[1] + 1, 5.5, 8.5, 0, 85, size=3),
                touch(corner, r=1.8), figure=False)
