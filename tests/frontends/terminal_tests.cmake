@@ -22,7 +22,7 @@ target_link_libraries(terminal_probe PRIVATE palmora_terminal)
 
 palmora_add_test(terminal_tmux_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/terminal_tmux_test.cpp
-  LIBS palmora_platform palmora_test_support PNG::PNG)
+  LIBS palmora_platform palmora_test_support)
 target_compile_definitions(terminal_tmux_test PRIVATE
   PALMORA_TERMINAL_EXE="$<TARGET_FILE:palmora>"
   PALMORA_HEADLESS_EXE="$<TARGET_FILE:palmora-headless>"

@@ -1,7 +1,6 @@
 // palmora and a probe program run in a real terminal: a private tmux server, keys
 // sent with send-keys, the screen read back with capture-pane.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -21,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/headless_test_support.h"
 #include "support/temp_dir.h"
 #include "support/terminal_capture.h"
 #include "support/tmux_terminal.h"
@@ -442,19 +442,19 @@ TEST(TerminalFrontend, GraphicsPictureFillsFourToThreeWithThinLinesVisible) {
 // bottom inclusive, and the picture's width and height; all -1 when it cannot be read
 // or nothing is lit.
 std::array<int, 6> litBox(const std::string& file, int below) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
+    const headless_test::PngImage image = headless_test::readPng(file);
     std::array<int, 6> box{-1, -1, -1, -1, -1, -1};
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return box;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return box;
+    if (!image.ok || image.bitDepth != 8) return box;
     const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
+    const auto lit = [&](std::uint8_t index) {
+        const std::size_t at = std::size_t{index} * 3;
+        return at + 2 < image.paletteRgb.size() &&
+               (image.paletteRgb[at] != 0 || image.paletteRgb[at + 1] != 0 || image.paletteRgb[at + 2] != 0);
+    };
     box = {w, h, -1, -1, w, h};
     for (int y = 0; y < std::min(h, below); ++y)
         for (int x = 0; x < w; ++x) {
-            const png_byte* p = &rgb[(static_cast<std::size_t>(y) * w + x) * 3];
-            if (p[0] == 0 && p[1] == 0 && p[2] == 0) continue;
+            if (!lit(image.pixels[static_cast<std::size_t>(y) * w + x])) continue;
             box[0] = std::min(box[0], x);
             box[1] = std::min(box[1], y);
             box[2] = std::max(box[2], x);
