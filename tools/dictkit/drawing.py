@@ -260,25 +260,23 @@ def long_thumb():
 
 
 def no_hand(closed=False):
-    """The hand of NO seen from the thumb side, pointing right: index and middle finger
-    straight and together above, the thumb straight below them, open wide like a beak
-    (ring and little finger are folded away, out of sight); closed, the fingers have
-    come down onto the thumb tip."""
-    if closed:
-        pm = blob([(3, 0), (3, 5), (1, 12), (1, 22), (4, 28), (12, 29.5), (18, 27), (20, 18), (17, 5), (15, 0)],
-                  Z_PALM, skip={9})
-        fingers = part_limb([(12, 24.5), (26, 22), (38, 15.5)], Z_FINGER + 1, w=8, tip=3)
-        thumb = part_limb([(13, 10), (26, 9), (37, 12)], Z_THUMB, w=6, tip=2)
-        fingers.merge = thumb.merge = [pm]
-        return [pm, fingers, thumb]
+    """The hand of NO seen from the side, pointing right: the index and middle finger
+    straight and together above, two fingers one behind the other, the thumb straight
+    below them, open wide like a beak; the ring and little finger folded into the
+    palm below the fingers. Closed, the two fingers have come down onto the thumb tip."""
     pm = blob([(3, 0), (3, 5), (1, 12), (1, 22), (4, 28), (12, 29.5), (18, 27), (20, 18), (17, 5), (15, 0)],
               Z_PALM, skip={9})
-    fingers = part_limb([(12, 24.5), (28, 30.5), (42, 35.5)], Z_FINGER + 1, w=8, tip=3,
-                        lines=[[(19, 27.2), (28, 30.5), (40, 34.8)]])
-    fingers.merge = [pm]
-    thumb = part_limb([(13, 10), (26, 9), (37, 12.5)], Z_THUMB, w=6, tip=2)
-    thumb.merge = [pm]
-    return [pm, fingers, thumb]
+    if closed:
+        index = part_limb([(12, 25.5), (26, 24.5), (38, 15)], Z_FINGER + 2, w=5.5, tip=2)
+        middle = part_limb([(12, 20.5), (24, 20), (34, 13.5)], Z_FINGER + 1, w=5.5, tip=2)
+    else:
+        index = part_limb([(12, 25.5), (27, 31), (41, 36)], Z_FINGER + 2, w=5.5, tip=2)
+        middle = part_limb([(12, 20.5), (26, 25.5), (38, 29.5)], Z_FINGER + 1, w=5.5, tip=2)
+    curls = blob([(15, 19), (21, 19), (24, 16), (23.5, 12), (20, 10), (15, 10)], Z_CURL, skip={5}, merge=[pm],
+                 lines=[[(17, 14.5), (22.5, 14.5)]])
+    thumb = part_limb([(13, 8), (26, 7.5), (37, 11)], Z_THUMB, w=5, tip=2)
+    index.merge = middle.merge = thumb.merge = [pm]
+    return [pm, curls, middle, index, thumb]
 
 
 def hook_hand(reach=0.0):

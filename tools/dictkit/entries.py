@@ -68,12 +68,14 @@ def again():
 def bad():
     # from the lips the hand drops low in front of the body, turning over so that the
     # palm ends facing down: the end hand seen from the side, its nails above and its
-    # thumb below (THANK YOU ends the other way up)
+    # thumb below (THANK YOU ends the other way up), and a small circling arrow above
+    # it shows the turn
     lips = profile_point("lips", SIDE, SIDE_SIZE)
     return fig(profile(SIDE, SIDE_SIZE),
                dashed(hand("side", (lips[0] + 2.5, lips[1] - 20.5), flip=True, anchor=(10, 0))),
                hand("side", (12, 12), rot=-115, dz=10, arm=9, anchor=(10, 0)),
-               arrow([(lips[0] + 7, lips[1] - 6), (16, 26), (21, 22), (23, 16)], size=3.2),
+               arrow([(lips[0] + 7, lips[1] - 6), (13, 27), (17, 23)], size=3),
+               circle_arrow(26, 13, 2.5, 3, start=-60, clockwise=True, size=2.5),
                touch((lips[0] + 0.8, lips[1] - 0.3)), figure=False)
 
 
@@ -93,8 +95,8 @@ def drink():
     # a small C hand, the thumb under the lower lip; the arrow outside it tips the cup
     # up toward the mouth
     lip = (-1, MOUTH[1] - 2.5)
-    return fig(hand("C", lip, rot=20, dz=10, arm=12, scale=0.3, anchor=(37, 14.6)),
-               arc_arrow(0, 35, 14, 11, 210, 140, size=3))
+    return fig(hand("C", lip, rot=-30, dz=10, arm=14, scale=0.3, anchor=(37, 14.6)),
+               arc_arrow(-2, 35, 16, 12, 225, 150, size=3))
 
 
 def eat():
@@ -137,7 +139,9 @@ def good():
 
 
 def goodbye():
-    return fig(hand("B", (-24, 28), dz=10, arm=14), arc_arrow(-24, 34, 15, 15, 60, 120, both=True))
+    # the open hand, thumb out, raised beside the shoulder, palm forward
+    return fig(hand("5palm", (-26, 22), dz=10, arm=14, scale=0.45),
+               arc_arrow(-26, 29.5, 15, 15, 60, 120, both=True))
 
 
 def happy():
@@ -198,7 +202,7 @@ def learn():
     return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10, arm=10),
                dashed(hand("flatO", (6, 24), rot=180, scale=0.45)),
                hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), touch((10.5, 9.5)),
-               touch((-3.5, 53.5)), arrow([(-2, 22), (-9, 30), (-13, 37)], heads=2, size=3))
+               touch((-3.5, 53.5)), line_arrow((-1, 17.6), (-4, 25), heads=2, size=3))
 
 
 def like():
@@ -219,13 +223,15 @@ def love():
 
 
 def milk():
-    # the hand squeezes closed into a fist and opens again into the C (dashed, behind
-    # it, so that only the open fingers show around the fist): the arrow closes the
-    # fingertips onto the fist, twice
-    at = (-9, 6)
-    return fig(hand("fistside", (at[0] + 2, at[1] + 1), dz=10, arm=8, anchor=(9, 0), scale=0.55),
+    # seen from the side, the hand held out in front of the chest, clear of the body:
+    # it squeezes closed into a fist and opens again into the C (dashed, behind it, so
+    # that only the open fingers show around the fist), twice
+    chest = profile_point("chest", FRONT, FRONT_SIZE)
+    at = (chest[0] + 17, 12)
+    return fig(profile(FRONT, FRONT_SIZE),
+               hand("fistside", (at[0] + 2, at[1] + 1), dz=10, arm=6, anchor=(9, 0), scale=0.6),
                dashed(hand("C", at, anchor=(14, 0), scale=0.62)),
-               arc_arrow(3, 20, 9, 7, 50, -50, heads=2, size=3))
+               arc_arrow(at[0] + 12, at[1] + 16, 8, 7, 60, -40, heads=2, size=3), figure=False)
 
 
 def more():
@@ -239,24 +245,31 @@ def mother():
 
 def name():
     # the right H fingers cross over the left ones and tap them
-    return fig(hand("H", (20, 14), flip=True, dz=10, anchor=(9, 5), arm=10, wrist=12),
-               hand("H", (-16, 26), rot=-35, dz=20, anchor=(9, 5), arm=12, wrist=12),
-               touch((2, 20.5)), line_arrow((11.5, 29.5), (8.7, 26), heads=2))
+    # in front of the chest
+    return fig(hand("H", (20, 7), flip=True, dz=10, anchor=(9, 5), arm=10, wrist=12),
+               hand("H", (-16, 19), rot=-35, dz=20, anchor=(9, 5), arm=12, wrist=12),
+               touch((2, 13.5)), line_arrow((14.5, 23.6), (7.5, 21), heads=2))
 
 
 def no():
-    # the index and middle finger snap down onto the thumb (the dashed hand), twice
-    return fig(hand("no", (-22, 6), dz=10, anchor=(9, 0), arm=6, wrist=12, scale=0.9),
-               dashed(hand("noclosed", (-22, 6), anchor=(9, 0), scale=0.9)),
-               arc_arrow(8, 27, 7, 10, 70, -60, heads=2, size=3.5), figure=False)
+    # seen from the side, the hand in front of the shoulder: the index and middle
+    # finger held out above the thumb snap down onto it (dashed, over the open hand),
+    # twice
+    chest = profile_point("chest", FRONT, FRONT_SIZE)
+    at = (chest[0] + 8, 16)
+    return fig(profile(FRONT, FRONT_SIZE),
+               hand("no", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
+               dashed(hand("noclosed", at, anchor=(9, 0), scale=0.65), over=True),
+               arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -30, heads=2, size=3), figure=False)
 
 
 def now():
-    # Y hands palm up in front of the waist, the thumbs out to the sides and the little
-    # fingers in, the forearms coming forward from the elbows, drop a short way together
-    return fig(palm_up("Y", (-15, 20), scale=0.7, squash=0.8, elbow=(-24.5, 23.5)),
-               palm_up("Y", (15, 20), flip=True, scale=0.7, squash=0.8, elbow=(24.5, 23.5)),
-               line_arrow((-33.8, 10), (-33.8, 1.5)), line_arrow((33.8, 10), (33.8, 1.5)))
+    # Y hands palm up in front of the waist, as TODAY's first panel draws them: the
+    # thumbs out to the sides, the little fingers in, the forearms running back up to
+    # the elbows; they drop a short way together
+    return fig(palm_up("Y", (-12, 19), scale=0.42, squash=0.8, elbow=(-18, 24)),
+               palm_up("Y", (12, 19), flip=True, scale=0.42, squash=0.8, elbow=(18, 24)),
+               line_arrow((-14, 8), (-14, 1.5)), line_arrow((14, 8), (14, 1.5)))
 
 
 def parent(place):
@@ -267,8 +280,8 @@ def parent(place):
                hand("5back", (at[0] + 0.3, at[1]), dz=10, anchor=(-12.5, 21.5), arm=12, wrist_x=12,
                     scale=0.6),
                touch(at, r=2.0),
-               line_arrow((at[0] + (5.5 if place == "forehead" else 2), at[1] - (9 if place == "forehead" else 8.5)),
-                          (at[0] + (2.5 if place == "forehead" else 0.6), at[1] - (5 if place == "forehead" else 4.2)), heads=2),
+               (line_arrow((at[0] + 2.4, at[1] + 11.5), (at[0] + 1.5, at[1] + 3.5), heads=2) if place == "forehead" else
+                line_arrow((at[0] + 4.2, at[1] - 10.2), (at[0] - 1.4, at[1] - 5.2), heads=2)),
                figure=False)
 
 
@@ -320,7 +333,7 @@ def teach():
                hand("flatO", (at[0] - 2.5, at[1] + 3), rot=-80, anchor=(12, 0), scale=0.5),
                hand("flatO", at, rot=-80, dz=10, anchor=(12, 0), scale=0.5),
                dashed(hand("flatO", (at[0] + 20, at[1]), rot=-80, anchor=(12, 0), scale=0.5)),
-               line_arrow((at[0] + 6, at[1] + 11), (at[0] + 18, at[1] + 11), heads=2, size=3), figure=False)
+               line_arrow((at[0] + 10.8, at[1] + 13.9), (at[0] + 18, at[1] + 12), heads=2, size=3), figure=False)
 
 
 def thank_you():
@@ -347,7 +360,7 @@ def time():
                hand("hooklong", (wrist[0], wrist[1] + 2.5), rot=-120, dz=20, anchor=(19, 44.5), wrist_x=9, arm=40,
                     scale=0.7),
                touch((wrist[0] + 1.5, wrist[1] + 1.5)),
-               line_arrow((wrist[0] + 16, wrist[1] + 4.5), (wrist[0] + 10, wrist[1] + 3.2), heads=2),
+               line_arrow((wrist[0] + 20.5, wrist[1] + 6.7), (wrist[0] + 11, wrist[1] + 7.2), heads=2),
                figure=False)
 
 
@@ -396,16 +409,17 @@ def water():
     chin = profile_point("chin", WATERP, WATERP_SIZE)
     return fig(profile(WATERP, WATERP_SIZE),
                hand("Wback", chin, dz=10, anchor=(-1.2, 38.5), wrist_x=12, arm=14, scale=0.45),
-               touch(chin), line_arrow((chin[0] + 10, chin[1] + 1.5), (chin[0] + 6.7, chin[1] + 1.5), heads=2),
+               touch(chin), line_arrow((chin[0] + 12.9, chin[1] + 1.6), (chin[0] + 5.7, chin[1] + 3.5), heads=2),
                figure=False)
 
 
 def what():
-    # open hands held out palms up, fingers forward and outward, the elbows bent at the
-    # sides; they shake a little side to side
-    return fig(palm_up("5palm", (-13, 17), rot=-50, elbow=(-19, 3)),
-               palm_up("5palm", (13, 17), flip=True, rot=50, elbow=(19, 3)),
-               arrow(wiggle((-11, 20), (11, 20), waves=2), both=True), expression="question")
+    # open hands held out in front of the body, palms up, the fingers forward and a
+    # little outward, the forearms running back up to the elbows; they shake a little
+    # from side to side
+    return fig(palm_up("5palm", (-9, 14), rot=-20, scale=0.45, squash=0.7, elbow=(-17, 20)),
+               palm_up("5palm", (9, 14), flip=True, rot=20, scale=0.45, squash=0.7, elbow=(17, 20)),
+               arrow(wiggle((-6, 15), (6, 15), waves=2, amp=1.2), both=True), expression="question")
 
 
 def when():
@@ -426,8 +440,8 @@ def where():
 
 def who():
     # the index fingertip just in front of the lips circles there
-    return fig(hand("1long", (-3.5, MOUTH[1] - 1.5), rot=-28, dz=10, anchor=(3, 44), wrist_x=12, arm=14),
-               circle_arrow(-10.5, 36, 3, 3, start=-10, size=3), expression="question")
+    return fig(hand("1long", (-1.5, MOUTH[1] + 0.5), rot=-20, dz=10, anchor=(3, 44), wrist_x=12, arm=14),
+               circle_arrow(-1.5, 43.5, 3, 2.3, start=-60, size=2.5), expression="question")
 
 
 def why():
@@ -445,7 +459,7 @@ def work():
     return fig(hand("fistside", (-14, 20), rot=90, flip=True, dz=10, arm=40, scale=0.8, wrist_x=9),
                hand("fistside", (wrist[0] + 2, wrist[1] + 2), rot=-125, dz=20, arm=40, scale=0.7, wrist_x=9),
                touch((wrist[0] - 3.2, wrist[1] + 2.2)),
-               line_arrow((wrist[0] + 18.5, wrist[1] + 6.5), (wrist[0] + 15.2, wrist[1] + 4.2), heads=2),
+               line_arrow((wrist[0] + 22.7, wrist[1] + 6.8), (wrist[0] + 15.2, wrist[1] + 6.2), heads=2),
                figure=False)
 
 
@@ -457,14 +471,15 @@ def yes():
 
 
 def yesterday():
-    # the thumb tip beside the mouth, then back in an arc across the cheek, clear of
+    # the thumb tip beside the mouth, the fist below the jaw (the long thumb, so that
+    # the fist does not cover the mouth), then back in an arc across the cheek, clear of
     # the face's lines, to the dashed hand by the ear
     corner = profile_point("mouth corner", CHEEK, CHEEK_SIZE)
     corner = (corner[0] - 1, corner[1] - 1)
     ear = profile_point("ear", CHEEK, CHEEK_SIZE)
     end = (ear[0] + 2.5, ear[1] + 3.5)
     return fig(profile(CHEEK, CHEEK_SIZE),
-               hand("A", corner, rot=-10, flip=True, dz=10, anchor=(26, 31), wrist_x=12, arm=14, scale=0.4),
+               hand("Along", corner, rot=-10, flip=True, dz=10, anchor=(26, 40), wrist_x=12, arm=14, scale=0.4),
                dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.4)),
                arc_arrow(end[0] + 4, corner[1] + 1, 5.5, 8.5, 0, 85, size=3),
                touch(corner, r=1.8), figure=False)
@@ -477,7 +492,7 @@ ENTRIES = [
     ("Bad", "awful",
      "Flat hand, fingers together, fingertips at the lips, palm toward you.",
      "Move it down and away, turning it over so the palm ends facing down, low.", bad),
-    ("Book", "open a book, volume",
+    ("Book", "open a book",
      "Both flat hands pressed palm to palm in front of you, fingers forward and up.",
      "Open them like a book, little-finger edges together, until the palms face up.", book),
     ("Drink", "have a drink, beverage",
@@ -492,7 +507,7 @@ ENTRIES = [
     ("Father", "dad, daddy",
      "5 hand: fingers spread and pointing up, palm facing left. (Seen from the side.)",
      "Tap the thumb tip on the middle of the forehead twice.", father),
-    ("Finished", "done, finish, over, already",
+    ("Finished", "done, finish, already",
      "Both 5 hands in front of the chest, fingers up, palms toward you.",
      "Twist both hands sharply outward so the palms turn forward and down.", finished),
     ("Friend", "pal, buddy, friendship",
@@ -522,7 +537,7 @@ ENTRIES = [
     ("Know", "knowledge, aware, familiar",
      "Flat hand, fingers together, palm toward you.",
      "Tap the fingertips on the side of the forehead.", know),
-    ("Learn", "pick up, acquire",
+    ("Learn", "acquire",
      "Left flat hand palm up; the right fingertips touch it, closing to a flat O.",
      "Lift the flat O to the forehead, as if putting knowledge in. Repeat.", learn),
     ("Like", "fond of, be keen on",
@@ -532,7 +547,7 @@ ENTRIES = [
      "Both hands in fists (S hands), palms toward you.",
      "Cross them at the wrists and hold them against the chest, over the heart.", love),
     ("Milk", "dairy",
-     "Hand in front of the body, palm facing left, loosely open like a C.",
+     "Hand held out in front of the body, loosely open like a C. (Seen from the side.)",
      "Squeeze it closed into a fist and open it again, a few times, as if milking.", milk),
     ("More", "extra, additional",
      "Both flat O hands in front of the body, fingertips facing each other.",
@@ -540,19 +555,19 @@ ENTRIES = [
     ("Mother", "mom, mum, mommy",
      "5 hand: fingers spread and pointing up, palm facing left. (Seen from the side.)",
      "Tap the thumb tip on the chin twice.", mother),
-    ("Name", "named, called",
+    ("Name", "named",
      "Both H hands: index and middle fingers straight and together, crossed.",
      "Tap the right H fingers across the top of the left H fingers, twice.", name),
     ("No", "not so, nope",
      "Index and middle finger together, held out above the thumb.",
      "Snap them down onto the thumb tip, twice, like a mouth closing.", no),
-    ("Now", "current, present, at once",
+    ("Now", "current, the present, at once",
      "Both Y hands (thumb and little finger out), palms up, in front of the waist.",
      "Drop both hands down a short way together, in one firm move.", now),
     ("Please", "pleasure, enjoy",
      "Flat hand, palm on the chest, fingers pointing left.",
      "Rub it in a small circle on the chest.", please),
-    ("Sad", "unhappy, sorrow, down",
+    ("Sad", "unhappy, sorrow, feeling down",
      "Both 5 hands in front of the face, fingers up, palms toward you.",
      "Move both hands slowly down the face, with a sad face.", sad),
     ("Sign", "sign language, signing",
@@ -564,7 +579,7 @@ ENTRIES = [
     ("Stop", "halt, cease",
      "Left hand palm up; the right flat hand over it, fingers forward. (Side view.)",
      "Bring the right hand down sharply so its little-finger edge strikes the palm.", stop),
-    ("Teach", "instruct, educate, show how",
+    ("Teach", "instruct, educate",
      "Both flat O hands beside the forehead, fingertips forward. (Seen from the side.)",
      "Move both hands forward from the head a short way, twice.", teach),
     ("Thank you", "thanks, thankful, grateful",
@@ -573,7 +588,7 @@ ENTRIES = [
     ("Think", "thought, mind",
      "Index finger (1 hand), palm toward you.",
      "Touch the fingertip to the forehead, just above the eye.", think),
-    ("Time", "clock, watch",
+    ("Time", "what time",
      "Left fist palm down; the right index finger bent like a hook (X hand).",
      "Tap the right fingertip on the back of the left wrist, where a watch is, twice.", time),
     ("Today", "this day, nowadays",

@@ -120,7 +120,10 @@ def sign_D():
 
 def sign_E():
     pm = front()
-    tops = {"little": 28, "ring": 31, "middle": 32, "index": 31}
+    # the fingers stand tall, bent over at the middle joints, their tips curled down to
+    # rest on the thumb that lies low across the palm: a taller hand than S, whose thumb
+    # crosses the front of a short fist
+    tops = {"little": 31, "ring": 34, "middle": 35, "index": 34}
     parts = [pm]
     for f in ("little", "ring", "middle", "index"):
         parts.append(curled(COL[f], tops[f], 18, crease=21))
@@ -178,7 +181,9 @@ def sign_H():
 
 def i_hand():
     pm = front()
-    return [pm, up(pm, "little", top=35, w=5.0), *fist(("ring", "middle", "index")),
+    # the little finger the shortest and slimmest finger of the set, so that I never
+    # reads as an index finger raised (1)
+    return [pm, up(pm, "little", top=32.5, w=4.4), *fist(("ring", "middle", "index")),
             thumb_over(8, pm=pm)]
 
 
@@ -190,7 +195,7 @@ def sign_J():
     # the I hand at the end of the movement; the little finger's starting place dashed
     # to the left and the path it traces, a J hooking under the hand
     parts = transform(i_hand(), lambda x, y: (x + 20, y))
-    start = finger(6, 37, ang=-8, base=22)
+    start = finger(6.6, 34.5, ang=-8, base=22, w=4.4)
     start.dashed = True
     start.hide = False
     path = arc(15, 14, 7, 9, 180, 300, 5)
@@ -270,10 +275,11 @@ def sign_P():
     # the K hand turned down, seen from the back: the wrist above, the back of the hand
     # hiding the curled fingers, the index pointing down, the middle finger down and
     # forward to the right, the thumb with its nail between them against the middle finger
-    # (the wrist stub is cut short so the turned hand stays within the sign's height)
-    parts = transform(k_hand(show_curls=False), lambda x, y: tuple(rotate([(x, max(y, 5))], -165, 12, 20)[0]))
+    # with its wrist running up to the top, so that it reads as a hand hanging from the
+    # arm; drawn a little smaller than K so that the wrist stays within the sign's height
+    parts = transform(k_hand(show_curls=False), lambda x, y: tuple(rotate([(x, max(y, -2))], -165, 12, 20)[0]))
     low = min(y for p in parts for _, y in p.outline)
-    return transform(parts, lambda x, y: (x, y - low + 4))
+    return transform(parts, lambda x, y: (12 + (x - 12) * 0.84, 4 + (y - low) * 0.84))
 
 
 def sign_Q():
@@ -303,7 +309,7 @@ def sign_T():
     pm = front()
     fingers = fist(("little", "ring", "middle"))
     index = curled(I, 26, 18, z=Z_THUMB + 1, crease=22.5)
-    r, cx, cy = 3.5, 18.0, 31.5
+    r, cx, cy = 4.2, 18.0, 32.5
     cap = arc(cx, cy, r, r, 0, 180, 6)
     thumb = blob([(cx + r, 20)] + cap + [(cx - r, 20)], Z_CURL - 0.5, skip={len(cap) + 1},
                  lines=[nail_at((cx, cy), (cx, 20), 2 * r)])
