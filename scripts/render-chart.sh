@@ -6,34 +6,16 @@
 #   scripts/render-chart.sh [--check] [--fontsheet PROGRAM] [--pngcompare PROGRAM] [--build DIR]
 #
 # --check renders into temporary files and fails when a committed chart shows other
-# pixels (palmora-pngcompare: the bytes may differ with another zlib).
+# pixels.
 # The programs not given are built in DIR (default build/chart).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-check=0
-fontsheet=
-pngcompare=
 build="$here/build/chart"
-
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --check) check=1 ;;
-    --fontsheet) fontsheet=$2; shift ;;
-    --pngcompare) pngcompare=$2; shift ;;
-    --build) build=$2; shift ;;
-    *) echo "render-chart.sh: unknown argument $1" >&2; exit 2 ;;
-  esac
-  shift
-done
-
-targets=()
-[ -n "$fontsheet" ] || targets+=(palmora-fontsheet)
-[ -n "$pngcompare" ] || [ "$check" = 0 ] || targets+=(palmora-pngcompare)
-if [ ${#targets[@]} -gt 0 ]; then
-  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPALMORA_BUILD_TESTS=OFF >/dev/null
-  cmake --build "$build" --target "${targets[@]}" >/dev/null
-fi
-fontsheet=${fontsheet:-$build/tools/sheet/palmora-fontsheet}
+source "$here/scripts/render_common.sh"
+configure=(-DCMAKE_BUILD_TYPE=Release -DPALMORA_BUILD_TESTS=OFF)
+render_arguments render-chart.sh --fontsheet "$@"
+render_build_tools palmora-fontsheet
+fontsheet=${tool:-$build/tools/sheet/palmora-fontsheet}
 pngcompare=${pngcompare:-$build/tools/pngcompare/palmora-pngcompare}
 
 chart() {
@@ -49,10 +31,7 @@ if [ "$check" = 1 ]; then
   stale=0
   for name in chart confusables; do
     "$name" "$tmp/$name.png"
-    if ! "$pngcompare" "$here/docs/handsigns-$name.png" "$tmp/$name.png"; then
-      echo "docs/handsigns-$name.png is stale: run scripts/render-chart.sh" >&2
-      stale=1
-    fi
+    render_compare "$here/docs/handsigns-$name.png" "$tmp/$name.png" render-chart.sh || stale=1
   done
   exit "$stale"
 else

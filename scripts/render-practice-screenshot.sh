@@ -6,45 +6,24 @@
 #   scripts/render-practice-screenshot.sh [--check] [--renderer PROGRAM] [--pngcompare PROGRAM] [--build DIR]
 #
 # --check renders into a temporary file and fails when the committed picture shows
-# other pixels (palmora-pngcompare: the bytes may differ with another zlib).
+# other pixels.
 # The programs not given are built in DIR (default build/debug, configured if need be).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 picture="$here/docs/practice-screen.png"
-check=0
-renderer=
-pngcompare=
 build="$here/build/debug"
-
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --check) check=1 ;;
-    --renderer) renderer=$2; shift ;;
-    --pngcompare) pngcompare=$2; shift ;;
-    --build) build=$2; shift ;;
-    *) echo "render-practice-screenshot.sh: unknown argument $1" >&2; exit 2 ;;
-  esac
-  shift
-done
-
-targets=()
-[ -n "$renderer" ] || targets+=(palmora-practice-screenshot)
-[ -n "$pngcompare" ] || [ "$check" = 0 ] || targets+=(palmora-pngcompare)
-if [ ${#targets[@]} -gt 0 ]; then
-  [ -f "$build/build.ninja" ] || cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-  cmake --build "$build" --target "${targets[@]}" >/dev/null
-fi
-renderer=${renderer:-$build/tests/practice/palmora-practice-screenshot}
+source "$here/scripts/render_common.sh"
+render_arguments render-practice-screenshot.sh --renderer "$@"
+[ -f "$build/build.ninja" ] || configure=(-DCMAKE_BUILD_TYPE=Debug)
+render_build_tools palmora-practice-screenshot
+renderer=${tool:-$build/tests/practice/palmora-practice-screenshot}
 pngcompare=${pngcompare:-$build/tools/pngcompare/palmora-pngcompare}
 
 if [ "$check" = 1 ]; then
   tmp=$(mktemp -d)
   trap 'rm -rf "$tmp"' EXIT
   "$renderer" "$tmp/practice-screen.png"
-  if ! "$pngcompare" "$picture" "$tmp/practice-screen.png"; then
-    echo "docs/practice-screen.png is stale: run scripts/render-practice-screenshot.sh" >&2
-    exit 1
-  fi
+  render_compare "$picture" "$tmp/practice-screen.png" render-practice-screenshot.sh
 else
   "$renderer" "$picture"
 fi
