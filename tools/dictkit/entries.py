@@ -473,15 +473,16 @@ def yes():
 def yesterday():
     # the thumb tip beside the mouth, the fist below the jaw (the long thumb, so that
     # the fist does not cover the mouth), then back in an arc across the cheek, clear of
-    # the face's lines, to the dashed hand by the ear
+    # the face's lines, to the small dashed hand on the cheek in front of the ear,
+    # below the eye
     corner = profile_point("mouth corner", CHEEK, CHEEK_SIZE)
     corner = (corner[0] - 1, corner[1] - 1)
     ear = profile_point("ear", CHEEK, CHEEK_SIZE)
-    end = (ear[0] + 2.5, ear[1] + 3.5)
+    end = (ear[0] + 3.5, ear[1] - 2.5)
     return fig(profile(CHEEK, CHEEK_SIZE),
                hand("Along", corner, rot=-10, flip=True, dz=10, anchor=(26, 40), wrist_x=12, arm=14, scale=0.4),
-               dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.4)),
-               arc_arrow(end[0] + 4, corner[1] + 1, 5.5, 8.5, 0, 85, size=3),
+               dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.3)),
+               arc_arrow(-3, corner[1] + 2, 5, 7, 10, 150, size=3),
                touch(corner, r=1.8), figure=False)
 
 
