@@ -244,11 +244,11 @@ def mother():
 
 
 def name():
-    # the right H fingers cross over the left ones and tap them
-    # in front of the chest
-    return fig(hand("H", (20, 7), flip=True, dz=10, anchor=(9, 5), arm=10, wrist=12),
-               hand("H", (-16, 19), rot=-35, dz=20, anchor=(9, 5), arm=12, wrist=12),
-               touch((2, 13.5)), line_arrow((14.5, 23.6), (7.5, 21), heads=2))
+    # the right H fingers cross over the middle of the left ones and tap them, in front
+    # of the body: drawn large without the signer, so that both fingers of each H show
+    return fig(hand("H", (26, 14), flip=True, dz=10, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
+               hand("H", (-18, 23), rot=-40, dz=20, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
+               touch((8, 26)), line_arrow((1, 37.5), (8, 34), heads=2), figure=False)
 
 
 def no():
