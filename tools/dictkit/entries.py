@@ -202,7 +202,7 @@ def learn():
     return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10, arm=10),
                dashed(hand("flatO", (6, 24), rot=180, scale=0.45)),
                hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), touch((10.5, 9.5)),
-               touch((-3.5, 53.5)), line_arrow((-1, 17.6), (-4, 25), heads=2, size=3))
+               touch((-3.5, 53.5)), line_arrow((-0.5, 16.5), (-5, 27), heads=2, size=3))
 
 
 def like():
