@@ -260,7 +260,7 @@ def no():
     return fig(profile(FRONT, FRONT_SIZE),
                hand("no", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
                dashed(hand("noclosed", at, anchor=(9, 0), scale=0.65), over=True),
-               arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -30, heads=2, size=3), figure=False)
+               arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -40, heads=2, size=2.5), figure=False)
 
 
 def now():
