@@ -253,13 +253,13 @@ def name():
 
 def no():
     # seen from the side, the hand in front of the shoulder: the index and middle
-    # finger held out above the thumb snap down onto it (dashed, over the open hand),
-    # twice
+    # finger held out above the thumb (dashed, behind) snap down onto it (the closed
+    # hand, solid), twice
     chest = profile_point("chest", FRONT, FRONT_SIZE)
     at = (chest[0] + 8, 16)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("no", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
-               dashed(hand("noclosed", at, anchor=(9, 0), scale=0.65), over=True),
+               hand("noclosed", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
+               dashed(hand("no", at, anchor=(9, 0), scale=0.65)),
                arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -40, heads=2, size=2.5), figure=False)
 
 
