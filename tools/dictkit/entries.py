@@ -50,7 +50,7 @@ SIDE, SIDE_SIZE = (-17.0, 40.0), 1.4          # signs that start at the mouth
 PARENT, PARENT_SIZE = (-14.0, 33.0), 1.6      # FATHER and MOTHER
 FRONT, FRONT_SIZE = (-24.0, 47.0), 1.1        # signs made in front of the chest or head
 CHEEK, CHEEK_SIZE = (-8.0, 36.0), 1.5         # TOMORROW and YESTERDAY
-HOMEP, HOMEP_SIZE = (-12.0, 37.0), 2.4        # HOME
+HOMEP, HOMEP_SIZE = (-10.0, 36.0), 2.0        # HOME
 WATERP, WATERP_SIZE = (-12.0, 42.0), 1.6      # WATER
 
 
@@ -100,10 +100,15 @@ def drink():
 
 
 def eat():
-    # the fingertips touch the lips; the repeat arrow stands between the hand and the
-    # lips, beside the fingertips
-    return fig(hand("flatO", (-2, MOUTH[1]), rot=-55, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.5),
-               line_arrow((-5, 44), (-2, 41), heads=2), touch((0, MOUTH[1] + 1), r=1.6))
+    # seen from the side: the flat O's fingertips on the lips, the hand coming from in
+    # front and a little below (the front view has no room beside the mouth for two
+    # clear heads); the repeat arrow above the hand points along it at the lips
+    lips = profile_point("lips", SIDE, SIDE_SIZE)
+    return fig(profile(SIDE, SIDE_SIZE),
+               hand("flatO", (lips[0] + 0.8, lips[1]), rot=70, flip=True, dz=10, arm=14, anchor=(11, 36.5),
+                    wrist_x=12, scale=0.5),
+               line_arrow((lips[0] + 14.5, lips[1] + 4.1), (lips[0] + 7, lips[1] + 5.6), heads=2, size=3),
+               touch((lips[0] - 0.5, lips[1] + 1), r=1.6), figure=False)
 
 
 def family():
@@ -167,16 +172,20 @@ def help_():
 
 
 def home():
-    # seen from the side: the fingertips touch the corner of the mouth, then the cheek
-    # by the ear (dashed); the arrow arcs from the one to the other clear of the lines
+    # seen from the side, larger than YESTERDAY: the fingertips touch the corner of the
+    # mouth first (the solid hand), then the cheek in front of the ear (the small dashed
+    # hand); the arrow curves from the one touch up across the bare cheek to the other
     corner = profile_point("mouth corner", HOMEP, HOMEP_SIZE)
+    corner = (corner[0] - 1.5, corner[1] - 0.5)
     ear = profile_point("ear", HOMEP, HOMEP_SIZE)
-    cheek = (ear[0] + 7, ear[1] - 3)
+    cheek = (ear[0] + 8, ear[1] - 5)
     return fig(profile(HOMEP, HOMEP_SIZE),
-               hand("flatO", corner, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.3),
-               dashed(hand("flatO", cheek, anchor=(11, 36.5), scale=0.3)),
-               touch((corner[0] - 0.3, corner[1] + 0.8)), touch(cheek),
-               arc_arrow((corner[0] + cheek[0]) / 2, corner[1] + 1, 8, 8, 30, 160, size=3), figure=False)
+               hand("flatO", corner, rot=35, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.5),
+               dashed(hand("flatO", cheek, rot=5, anchor=(11, 36.5), scale=0.4)),
+               touch((corner[0], corner[1] + 1), r=1.8), touch((cheek[0], cheek[1] + 1), r=1.8),
+               arrow([(corner[0] - 1, corner[1] + 3.5), (corner[0] - 4, corner[1] + 8), (cheek[0] + 6, cheek[1] + 8),
+                      (cheek[0] + 2, cheek[1] + 4)], size=3),
+               figure=False)
 
 
 def how():
@@ -225,13 +234,16 @@ def love():
 def milk():
     # seen from the side, the hand held out in front of the chest, clear of the body:
     # it squeezes closed into a fist and opens again into the C (dashed, behind it, so
-    # that only the open fingers show around the fist), twice
+    # that only the open fingers show around the fist), a few times: a short
+    # back-and-forth mark at the fingertips, its two heads at the open end, shows the
+    # squeeze repeated in place (a longer curved arrow reads as the hand's path)
     chest = profile_point("chest", FRONT, FRONT_SIZE)
     at = (chest[0] + 17, 12)
     return fig(profile(FRONT, FRONT_SIZE),
                hand("fistside", (at[0] + 2, at[1] + 1), dz=10, arm=6, anchor=(9, 0), scale=0.6),
                dashed(hand("C", at, anchor=(14, 0), scale=0.62)),
-               arc_arrow(at[0] + 12, at[1] + 16, 8, 7, 60, -40, heads=2, size=3), figure=False)
+               line_arrow((at[0] + 17.5, at[1] + 11.5), (at[0] + 25, at[1] + 20), heads=2,
+                          both=True, size=3), figure=False)
 
 
 def more():
@@ -266,10 +278,10 @@ def no():
 def now():
     # Y hands palm up in front of the waist, as TODAY's first panel draws them: the
     # thumbs out to the sides, the little fingers in, the forearms running back up to
-    # the elbows; they drop a short way together
-    return fig(palm_up("Y", (-12, 19), scale=0.42, squash=0.8, elbow=(-18, 24)),
-               palm_up("Y", (12, 19), flip=True, scale=0.42, squash=0.8, elbow=(18, 24)),
-               line_arrow((-14, 8), (-14, 1.5)), line_arrow((14, 8), (14, 1.5)))
+    # the elbows; they drop a short way together (the arrows outside the hands)
+    return fig(palm_up("Y", (-9.5, 13), scale=0.42, squash=0.8, elbow=(-17, 18)),
+               palm_up("Y", (9.5, 13), flip=True, scale=0.42, squash=0.8, elbow=(17, 18)),
+               line_arrow((-21.5, 13), (-21.5, 3.5)), line_arrow((21.5, 13), (21.5, 3.5)))
 
 
 def parent(place):
@@ -500,7 +512,7 @@ ENTRIES = [
      "C hand as if holding a cup, thumb just below the lower lip.",
      "Tip the hand up and toward the mouth, as if drinking from the cup.", drink),
     ("Eat", "food, meal, have a bite",
-     "Flat O hand: the fingertips pressed together against the thumb tip.",
+     "Flat O hand: fingertips pressed together on the thumb tip. (Seen from the side.)",
      "Bring the fingertips to the lips and tap them there twice.", eat),
     ("Family", "relatives, folks",
      "Both F hands (thumb and index tips touching), palms forward, side by side.",
