@@ -13,7 +13,7 @@ from __future__ import annotations
 
 import math
 
-from drawing import (CHIN, MOUTH, arc_arrow, arrow, body, circle_arrow, clear_contact, dashed, forearm,
+from drawing import (CHIN, MOUTH, arc_arrow, arrow, body, circle_arrow, clear_contact, dashed, face_point, forearm,
                      hand, line_arrow, profile, profile_point, then_arrow, wiggle)
 
 
@@ -24,12 +24,14 @@ class touch:
         self.at, self.kw = at, kw
 
 
-def fig(*groups, figure=True, expression=None):
+def fig(*groups, figure=True, expression=None, close=None, mouth=True):
     """A drawing: the signer's outline (unless figure is False: a sign made in the
     space in front of the body, drawn larger without it, or one seen from the side,
     which brings its own) and the given parts; contact marks (touch) last, turned
-    clear of the lines of the rest."""
-    parts = body(expression=expression) if figure else []
+    clear of the lines of the rest. close = (centre, size) draws the signer larger,
+    close up on the face; mouth=False leaves out the mouth that a hand covers."""
+    parts = (body(expression=expression, mouth=mouth,
+                  **({} if close is None else {"centre": close[0], "size": close[1]})) if figure else [])
     for g in groups:
         if not isinstance(g, touch):
             parts += g if isinstance(g, list) else [g]
@@ -92,11 +94,15 @@ def book():
 
 
 def drink():
-    # a small C hand, the thumb under the lower lip; the arrow outside it tips the cup
-    # up toward the mouth
-    lip = (-1, MOUTH[1] - 2.5)
-    return fig(hand("C", lip, rot=-30, dz=10, arm=14, scale=0.3, anchor=(37, 14.6)),
-               arc_arrow(-2, 35, 16, 12, 225, 150, size=3))
+    # close up on the face: the C hand holds the cup at the mouth, its thumb tip just
+    # below the lower lip and its fingers beside the upper lip, the mouth showing in
+    # its opening (drawn over the mouth it hid it); the arrow starts at the hand and
+    # curves over its top toward the mouth: the cup tips up toward the lips
+    close = ((0.0, 40.0), 1.8)
+    lip = face_point((0.5, MOUTH[1] - 1.2), *close)
+    return fig(hand("C", lip, dz=10, arm=30, anchor=(37, 15), wrist_x=15, scale=0.47),
+               arrow([(lip[0] + x, lip[1] + y) for x, y in ((-13.5, 13.5), (-9, 16), (-4, 16), (0.5, 13))], size=3),
+               close=close)
 
 
 def eat():
@@ -451,9 +457,14 @@ def where():
 
 
 def who():
-    # the index fingertip just in front of the lips circles there
-    return fig(hand("1long", (-1.5, MOUTH[1] + 0.5), rot=-20, dz=10, anchor=(3, 44), wrist_x=12, arm=14),
-               circle_arrow(-1.5, 43.5, 3, 2.3, start=-60, size=2.5), expression="question")
+    # close up on the face: the index fingertip just in front of the lips circles
+    # there, a small round arrow about the fingertip, below the nose and above the
+    # chin, open where the finger comes up into it
+    close = ((0.0, 40.0), 1.8)
+    tip = face_point((-1.2, MOUTH[1] + 0.3), *close)
+    return fig(hand("1long", tip, rot=-15, dz=10, anchor=(3, 44), wrist_x=12, arm=30, scale=0.58),
+               circle_arrow(tip[0] + 0.3, tip[1] + 1, 6, 4.8, start=285, size=3),
+               expression="question", close=close, mouth=False)
 
 
 def why():
