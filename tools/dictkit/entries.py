@@ -371,14 +371,17 @@ def think():
 
 
 def time():
-    # the left fist palm down, the forearm across; the right X hand's hooked fingertip
-    # taps the back of the wrist, twice
-    wrist = (-11, 25)
-    return fig(hand("fistside", (-14, 20), rot=90, flip=True, dz=10, arm=40, scale=0.8, wrist_x=9),
-               hand("hooklong", (wrist[0], wrist[1] + 2.5), rot=-120, dz=20, anchor=(19, 44.5), wrist_x=9, arm=40,
-                    scale=0.7),
-               touch((wrist[0] + 1.5, wrist[1] + 1.5)),
-               line_arrow((wrist[0] + 20.5, wrist[1] + 6.7), (wrist[0] + 11, wrist[1] + 7.2), heads=2),
+    # close up, in front of the body: the left forearm across, the fist palm down (its
+    # little-finger side toward the viewer: the knuckles on the left, the curled
+    # fingers below) and the wrist narrower than the fist; the right X hand comes down
+    # from the upper left and its hooked fingertip taps the back of the left wrist,
+    # where a watch sits, twice: the arrow along the right forearm
+    wrist = (-14, 20)
+    return fig(hand("fistpinky", wrist, rot=90, flip=True, dz=10, arm=45, scale=0.8, wrist=12, wrist_x=9),
+               hand("hooklong", (wrist[0] + 4, wrist[1] + 6.6), rot=-120, dz=20, anchor=(19, 44.5),
+                    wrist_x=9, arm=28, scale=0.7),
+               touch((wrist[0] + 4, wrist[1] + 6.6)),
+               line_arrow((wrist[0] - 8, wrist[1] + 32), (wrist[0] - 1.1, wrist[1] + 28), heads=2),
                figure=False)
 
 
@@ -476,14 +479,18 @@ def why():
 
 
 def work():
-    # S hands palm down, wrists crossed, the right over the left: the right wrist taps
-    # the back of the left wrist, twice
-    wrist = (-11, 25)
-    return fig(hand("fistside", (-14, 20), rot=90, flip=True, dz=10, arm=40, scale=0.8, wrist_x=9),
-               hand("fistside", (wrist[0] + 2, wrist[1] + 2), rot=-125, dz=20, arm=40, scale=0.7, wrist_x=9),
-               touch((wrist[0] - 3.2, wrist[1] + 2.2)),
-               line_arrow((wrist[0] + 22.7, wrist[1] + 6.8), (wrist[0] + 15.2, wrist[1] + 6.2), heads=2),
-               figure=False)
+    # seen from the side, unlike TIME's close-up: both fists palm down in front of the
+    # body, the left forearm held out level (its thumb side toward the viewer), the
+    # right wrist crossed on top of it, its fist (turned away into the page) shortened;
+    # the right wrist strikes the back of the left wrist, twice
+    chest = profile_point("chest", FRONT, FRONT_SIZE)
+    w = (chest[0] + 18, 12)
+    return fig(profile(FRONT, FRONT_SIZE),
+               hand("fistside", w, rot=-90, dz=10, arm=20, scale=0.6, wrist=12, wrist_x=9),
+               hand("fistpinky", (w[0] - 1, w[1] + 7.5), rot=-70, dz=20, arm=20, scale=0.6, wrist=12,
+                    wrist_x=9, squash=0.6),
+               touch((w[0] - 1, w[1] + 4.2)),
+               line_arrow((w[0] + 9.1, w[1] + 18), (w[0] + 12.6, w[1] + 11), heads=2), figure=False)
 
 
 def yes():
