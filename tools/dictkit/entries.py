@@ -253,8 +253,17 @@ def milk():
 
 
 def more():
-    return fig(hand("flatO", (-22, 12), rot=-75, dz=10, arm=10), hand("flatO", (22, 12), rot=75, flip=True, dz=20, arm=10),
-               touch((0, 17)), line_arrow((-12, 24), (-4, 24), heads=2), line_arrow((12, 24), (4, 24), heads=2))
+    # in front of the body, drawn large without the signer so that both flat O hands
+    # show as hands: seen from the thumb side, fingertips pinched onto the thumbs and
+    # pointing at each other; they tap together, twice
+    tip = (0.0, 28.0)
+    return fig(hand("flatO", (tip[0] - 3.2, tip[1]), rot=-85, dz=10, arm=24, anchor=(11, 36.5), wrist_x=12,
+                    scale=0.75),
+               hand("flatO", (tip[0] + 3.2, tip[1]), rot=85, flip=True, dz=20, arm=24, anchor=(11, 36.5),
+                    wrist_x=12, scale=0.75),
+               touch(tip),
+               line_arrow((-20, 37.5), (-9, 38.5), heads=2), line_arrow((20, 37.5), (9, 38.5), heads=2),
+               figure=False)
 
 
 def mother():
@@ -435,12 +444,14 @@ def water():
 
 
 def what():
-    # open hands held out in front of the body, palms up, the fingers forward and a
-    # little outward, the forearms running back up to the elbows; they shake a little
-    # from side to side
-    return fig(palm_up("5palm", (-9, 14), rot=-20, scale=0.45, squash=0.7, elbow=(-17, 20)),
-               palm_up("5palm", (9, 14), flip=True, rot=20, scale=0.45, squash=0.7, elbow=(17, 20)),
-               arrow(wiggle((-6, 15), (6, 15), waves=2, amp=1.2), both=True), expression="question")
+    # open hands held out in front of the body, palms up, the fingers forward and out
+    # to the sides as the viewer sees them from a little above (the palms and their
+    # creases showing), the forearms running back up to the elbows; they shake a little
+    # from side to side: a straight arrow with heads at both ends under each hand
+    return fig(palm_up("5palm", (-9, 15), rot=-50, scale=0.45, squash=0.6, elbow=(-16, 21)),
+               palm_up("5palm", (9, 15), flip=True, rot=50, scale=0.45, squash=0.6, elbow=(16, 21)),
+               line_arrow((-6, 3), (-20, 3), both=True, size=2.8),
+               line_arrow((6, 3), (20, 3), both=True, size=2.8), expression="question")
 
 
 def when():
