@@ -455,14 +455,18 @@ def what():
 
 
 def when():
-    # the right fingertip circles once around the left fingertip, on a level path
-    # (the flat ellipse), and then lands on its tip
-    tip = (18.7, 32)
-    ring = [(tip[0] + 7 * math.cos(math.radians(a)), tip[1] + 4.5 + 2.5 * math.sin(math.radians(a)))
-            for a in range(110, -205, -15)]
-    return fig(hand("1", (12, 1), flip=True, dz=10, scale=0.75),
-               hand("1", (15.5, 40), rot=-135, dz=20, scale=0.65, anchor=(3, 41), wrist_x=12, arm=12),
-               arrow(ring + [(tip[0] - 1.5, tip[1] + 2.2)], size=3), touch((tip[0] + 1, tip[1] + 1)), figure=False)
+    # the right fingertip, held above the left one, circles once around over it on a
+    # level path (the flat ellipse, its head clear of both hands), and then comes down
+    # onto the left fingertip, where the contact mark is
+    tip = (17.4, 25.8)
+    c = (tip[0], tip[1] + 8.5)
+    ring = [(c[0] + 8 * math.cos(math.radians(a)), c[1] + 3.5 * math.sin(math.radians(a)))
+            for a in range(120, 120 + 330, 15)]
+    return fig(hand("1", (12, 1), flip=True, dz=10, scale=0.6),
+               hand("1", (tip[0] - 5, tip[1] + 15), rot=-135, dz=20, scale=0.55, anchor=(3, 41), wrist_x=12,
+                    arm=12),
+               arrow(ring + [(tip[0] + 0.5, tip[1] + 3)], size=3), touch((tip[0] + 1, tip[1] + 1)),
+               figure=False)
 
 
 def where():
