@@ -208,7 +208,8 @@ def shape(name):
              "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
-             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True)}
+             "5palm": palm_five, "Wback": back_w,
+             "Bbacklong": lambda: back_hand(((2, 12), (0, 12), (-2, 12), (-4, 12))), "noclosed": lambda: no_hand(closed=True)}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()

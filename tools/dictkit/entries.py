@@ -156,9 +156,10 @@ def goodbye():
 
 
 def happy():
-    # the flat hand on the chest brushes upward, twice: a straight arrow up from the
-    # hand, unlike PLEASE's circle
-    return fig(hand("Bback", (-14, 12), rot=-90, dz=10, arm=14), touch((-4, 5.8)),
+    # the flat hand on the chest (seen from the back, the fingers long and their nails
+    # showing, so that it reads as an open hand and not a fist) brushes upward, twice:
+    # a straight arrow up from the hand, unlike PLEASE's circle
+    return fig(hand("Bbacklong", (-19, 12), rot=-90, dz=10, arm=14, scale=0.55), touch((-4, 5.8)),
                line_arrow((-2, 19), (-2, 27), heads=2, size=3), expression="happy")
 
 
@@ -313,9 +314,10 @@ def parent(place):
 
 
 def please():
-    # the flat hand rubs a small circle on the chest: the circle beside the fingers
-    return fig(hand("Bback", (-14, 12), rot=-90, dz=10, arm=14), touch((-4, 5.8)),
-               circle_arrow(11, 12, 3.5, 3.5, start=180, size=3))
+    # the flat hand (as HAPPY's) rubs a small circle on the chest: the circle beside
+    # the fingers
+    return fig(hand("Bbacklong", (-19, 12), rot=-90, dz=10, arm=14, scale=0.55), touch((-4, 5.8)),
+               circle_arrow(14.5, 13, 3.5, 3.5, start=180, size=3))
 
 
 def sad():
