@@ -222,15 +222,16 @@ def learn():
 
 
 def like():
-    # the middle finger on the chest; the hand pulls forward, closing middle finger and
-    # thumb together (the dashed hand)
+    # seen from the side, the hands drawn large so that the bent middle finger and the
+    # thumb show: the open 8 hand, its middle finger bent to touch the chest; the hand
+    # pulls forward, closing middle finger and thumb together (the dashed 8 hand)
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 8.5, 2)
+    at = (chest[0] + 11.5, 2)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("open8side", at, flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.55),
-               dashed(hand("8side", (at[0] + 22, at[1]), flip=True, anchor=(10, 0), scale=0.55)),
-               touch((chest[0] - 0.5, at[1] + 15)),
-               line_arrow((at[0] + 4, at[1] + 20), (at[0] + 18, at[1] + 20), size=3), figure=False)
+               hand("open8side", at, flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.75),
+               dashed(hand("8side", (at[0] + 24, at[1]), flip=True, anchor=(10, 0), scale=0.75)),
+               touch((chest[0] - 0.5, at[1] + 20)),
+               line_arrow((at[0] + 3.5, at[1] + 33.5), (at[0] + 18, at[1] + 33.5), size=3), figure=False)
 
 
 def love():
