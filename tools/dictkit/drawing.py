@@ -203,13 +203,14 @@ def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
     extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "side": side_flat, "claw": claw,
-             "open8": open_eight, "fistside": side_fist, "fistpinky": lambda: side_fist(thumb=False), "1front": index_front, "open8side": side_open8,
+             "open8": open_eight, "fistside": side_fist, "fistpinky": lambda: side_fist(thumb=False),
+             "1front": index_front, "open8side": side_open8,
              "8side": lambda: side_open8(pinch=True), "clawside": side_claw, "clawside2": lambda: side_claw(1.8),
-             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
+             "Bback": back_hand, "Bbacklong": lambda: back_hand(((2, 12), (0, 12), (-2, 12), (-4, 12))),
+             "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
-             "5palm": palm_five, "Wback": back_w,
-             "Bbacklong": lambda: back_hand(((2, 12), (0, 12), (-2, 12), (-4, 12))), "noclosed": lambda: no_hand(closed=True)}
+             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True)}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()
