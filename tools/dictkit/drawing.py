@@ -476,10 +476,17 @@ def arrow(path, heads=1, both=False, size=3.2):
     tip, frm = path[-1], path[-2]
     lines += head(tip, frm, size)
     if heads == 2:
-        dx, dy = tip[0] - frm[0], tip[1] - frm[1]
-        L = math.hypot(dx, dy)
-        back = (tip[0] - dx / L * 3.0, tip[1] - dy / L * 3.0)
-        lines += head(back, (back[0] - dx, back[1] - dy), size)
+        # the second head sits on the path itself, 3 units back from the tip, so that
+        # on a curve it lies on the curve and points along it
+        back, left = tip, 3.0
+        for a, b in zip(path[-1::-1], path[-2::-1]):
+            L = math.hypot(a[0] - b[0], a[1] - b[1])
+            if L >= left or b is path[0]:
+                t = min(1.0, left / L)
+                back, frm = (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t), b
+                break
+            left -= L
+        lines += head(back, frm, size)
     if both:
         lines += head(path[0], path[1], size)
     return tagged(mark(lines, z=MARK_Z), "arrow", path=list(path), repeat=heads == 2, both=both)

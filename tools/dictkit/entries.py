@@ -202,7 +202,7 @@ def learn():
     return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10, arm=10),
                dashed(hand("flatO", (6, 24), rot=180, scale=0.45)),
                hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), touch((10.5, 9.5)),
-               touch((-3.5, 53.5)), line_arrow((-1, 17.6), (-4, 25), heads=2, size=3))
+               touch((-3.5, 53.5)), line_arrow((-0.5, 16.5), (-5, 27), heads=2, size=3))
 
 
 def like():
@@ -244,23 +244,23 @@ def mother():
 
 
 def name():
-    # the right H fingers cross over the left ones and tap them
-    # in front of the chest
-    return fig(hand("H", (20, 7), flip=True, dz=10, anchor=(9, 5), arm=10, wrist=12),
-               hand("H", (-16, 19), rot=-35, dz=20, anchor=(9, 5), arm=12, wrist=12),
-               touch((2, 13.5)), line_arrow((14.5, 23.6), (7.5, 21), heads=2))
+    # the right H fingers cross over the middle of the left ones and tap them, in front
+    # of the body: drawn large without the signer, so that both fingers of each H show
+    return fig(hand("H", (26, 14), flip=True, dz=10, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
+               hand("H", (-18, 23), rot=-40, dz=20, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
+               touch((8, 26)), line_arrow((1, 37.5), (8, 34), heads=2), figure=False)
 
 
 def no():
     # seen from the side, the hand in front of the shoulder: the index and middle
-    # finger held out above the thumb snap down onto it (dashed, over the open hand),
-    # twice
+    # finger held out above the thumb (dashed, behind) snap down onto it (the closed
+    # hand, solid), twice
     chest = profile_point("chest", FRONT, FRONT_SIZE)
     at = (chest[0] + 8, 16)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("no", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
-               dashed(hand("noclosed", at, anchor=(9, 0), scale=0.65), over=True),
-               arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -30, heads=2, size=3), figure=False)
+               hand("noclosed", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
+               dashed(hand("no", at, anchor=(9, 0), scale=0.65)),
+               arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -40, heads=2, size=2.5), figure=False)
 
 
 def now():
@@ -473,15 +473,16 @@ def yes():
 def yesterday():
     # the thumb tip beside the mouth, the fist below the jaw (the long thumb, so that
     # the fist does not cover the mouth), then back in an arc across the cheek, clear of
-    # the face's lines, to the dashed hand by the ear
+    # the face's lines, to the small dashed hand on the cheek in front of the ear,
+    # below the eye
     corner = profile_point("mouth corner", CHEEK, CHEEK_SIZE)
     corner = (corner[0] - 1, corner[1] - 1)
     ear = profile_point("ear", CHEEK, CHEEK_SIZE)
-    end = (ear[0] + 2.5, ear[1] + 3.5)
+    end = (ear[0] + 3.5, ear[1] - 2.5)
     return fig(profile(CHEEK, CHEEK_SIZE),
                hand("Along", corner, rot=-10, flip=True, dz=10, anchor=(26, 40), wrist_x=12, arm=14, scale=0.4),
-               dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.4)),
-               arc_arrow(end[0] + 4, corner[1] + 1, 5.5, 8.5, 0, 85, size=3),
+               dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.3)),
+               arc_arrow(-3, corner[1] + 2, 5, 7, 10, 150, size=3),
                touch(corner, r=1.8), figure=False)
 
 

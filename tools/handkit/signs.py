@@ -272,12 +272,17 @@ def sign_O():
 
 
 def sign_P():
-    # the K hand turned down, seen from the back: the wrist above, the back of the hand
-    # hiding the curled fingers, the index pointing down, the middle finger down and
-    # forward to the right, the thumb with its nail between them against the middle finger
-    # with its wrist running up to the top, so that it reads as a hand hanging from the
-    # arm; drawn a little smaller than K so that the wrist stays within the sign's height
-    parts = transform(k_hand(show_curls=False), lambda x, y: tuple(rotate([(x, max(y, -2))], -165, 12, 20)[0]))
+    # the K hand turned down, seen from the back: the wrist above, the closed back of the
+    # hand hiding the curled fingers, the middle finger pointing straight down, the index
+    # pointing forward (to the left, foreshortened), the thumb's tip with its nail on the
+    # middle finger; the wrist runs up so that it reads as a hand hanging from the arm,
+    # drawn a little smaller than K so that the wrist stays within the sign's height
+    parts = transform(k_hand(show_curls=False), lambda x, y: tuple(rotate([(x, max(y, -2))], -202, 12, 20)[0]))
+    # the back of the hand: a closed outline from the wrist down to the knuckles, open
+    # only at the top of the wrist
+    hand_back = [(6, 44), (3, 34), (1, 27), (0, 22), (21, 13), (23.5, 18), (23.5, 26), (20.5, 34),
+                 (19.5, 44)]
+    parts[0] = blob(hand_back, Z_PALM, skip={len(hand_back) - 1})
     low = min(y for p in parts for _, y in p.outline)
     return transform(parts, lambda x, y: (12 + (x - 12) * 0.84, 4 + (y - low) * 0.84))
 
