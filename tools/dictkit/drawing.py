@@ -19,7 +19,7 @@ if HANDKIT not in sys.path:
 
 import signs as alphabet  # noqa: E402
 from kit import Part, arc, mark, rotate  # noqa: E402
-from parts import (COL, Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, back, blob, bup, curled,  # noqa: E402
+from parts import (BACK_COL, COL, Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, back, blob, bup, curled,  # noqa: E402
                    finger, fist, front, knuckles, part_limb, thumb_beside, thumb_over, up)
 
 HAND_SCALE = 0.5
@@ -63,7 +63,8 @@ def body(head=True, shoulders=True, face=True, expression=None, centre=HEAD, siz
             elif expression == "question":
                 lines += [[(-5.5, EYES + 3.5), (-1.5, EYES + 2)], [(1.5, EYES + 2), (5.5, EYES + 3.5)]]
                 if mouth:
-                    lines.append([(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5), (-2, MOUTH[1])])
+                    lines.append([(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5),
+                                  (-2, MOUTH[1])])
             elif expression is None:
                 if mouth:
                     lines.append([(-3, MOUTH[1]), (3, MOUTH[1])])
@@ -208,7 +209,7 @@ def shape(name):
              "8side": lambda: side_open8(pinch=True), "clawside": side_claw, "clawside2": lambda: side_claw(1.8),
              "Bback": back_hand, "Bbacklong": lambda: back_hand(((2, 12), (0, 12), (-2, 12), (-4, 12))),
              "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
-             "Sback": back_fist, "1long": long_index, "Along": long_thumb,
+             "Sback": back_fist, "1long": long_index, "1longpalm": lambda: long_index(nail=False), "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
              "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True)}
     if name in extra:
@@ -259,10 +260,13 @@ def back_fist():
     return parts
 
 
-def long_index():
-    """The kit's 1 with the index finger stretched to its full length."""
+def long_index(nail=True):
+    """The kit's 1 with the index finger stretched to its full length; nail=False
+    leaves the nail off, for the hand reflected to show it palm forward (SIGN): the
+    index alone up, the other fingers folded down."""
     parts = alphabet.sign_1()
-    parts[1] = bup(parts[0], "index", 0, 44)
+    parts[1] = (bup(parts[0], "index", 0, 44) if nail else
+                finger(BACK_COL["index"], 44, merge=[parts[0]], nail=False))
     return parts
 
 

@@ -329,13 +329,14 @@ def sad():
 
 
 def sign():
-    # index hands palm forward at mid-chest (the long 1 reflected, so that the index
-    # stands on the inner side and the other fingers show folded down: the index
-    # fingers alone are up); each circles back toward the body, a narrow upright
-    # ellipse being the circle seen from the front; one hand's arrow ends at the top
-    # of its circle while the other's ends at the bottom: they take turns
-    return fig(hand("1long", (-16, 1), flip=True, dz=10, arm=4, scale=0.5),
-               hand("1long", (16, 1), dz=10, arm=4, scale=0.5),
+    # index hands palm forward at mid-chest (the long 1 reflected and without its
+    # nail, so that the index stands on the inner side and the other fingers show
+    # folded down: the index fingers alone are up); each circles back toward the
+    # body, a narrow upright ellipse being the circle seen from the front; one hand's
+    # arrow ends at the top of its circle while the other's ends at the bottom: they
+    # take turns
+    return fig(hand("1longpalm", (-16, 1), flip=True, dz=10, arm=4, scale=0.5),
+               hand("1longpalm", (16, 1), dz=10, arm=4, scale=0.5),
                circle_arrow(-6, 17, 3.3, 6.5, start=150, size=3.5),
                circle_arrow(6, 17, 3.3, 6.5, start=-30, size=3.5))
 
