@@ -309,15 +309,15 @@ def sign_S():
 
 def sign_T():
     # the index is a short hook over the top of the fist, lower than the middle finger,
-    # its tip folded down over the thumb; the thumb's round tip, with its nail, pokes up
-    # out of the fist between the index and middle knuckles, its body hidden in the fist
+    # its tip folded down over the thumb; the thumb's tip peeks out of the fist between
+    # the index and middle knuckles as a low round dome, its body hidden in the fist (a
+    # taller tip, or one boxed in by its nail, reads as a finger raised)
     pm = front()
     fingers = fist(("little", "ring", "middle"))
     index = curled(I, 26, 18, z=Z_THUMB + 1, crease=22.5)
-    r, cx, cy = 4.2, 18.0, 32.5
-    cap = arc(cx, cy, r, r, 0, 180, 6)
-    thumb = blob([(cx + r, 20)] + cap + [(cx - r, 20)], Z_CURL - 0.5, skip={len(cap) + 1},
-                 lines=[nail_at((cx, cy), (cx, 20), 2 * r)])
+    r, cx, cy = 3.8, 18.5, 29
+    cap = arc(cx, cy, r, r, 0, 180, 8)
+    thumb = blob([(cx + r, 20)] + cap + [(cx - r, 20)], Z_CURL - 0.5, skip={len(cap) + 1})
     return [pm, *fingers, index, thumb]
 
 
@@ -501,7 +501,7 @@ LETTERS = [
     ("Q", 45, "The G hand turned down: index and the shorter thumb pointing down, parallel", sign_Q),
     ("R", 39, "Index and middle finger straight up and crossed, the index in front", sign_R),
     ("S", 44, "Fist, palm forward; the thumb across the front of the curled fingers", sign_S),
-    ("T", 43, "Fist; the index curled over the thumb, whose tip stands up between the index and middle finger", sign_T),
+    ("T", 43, "Fist; the index curled over the thumb, whose round tip peeks out between the index and middle finger", sign_T),
     ("U", 41, "Index and middle finger straight up and together", sign_U),
     ("V", 45, "Index and middle finger straight up and apart, palm forward", sign_V),
     ("W", 49, "Index, middle and ring finger up and apart; the thumb holds the little finger down", sign_W),
