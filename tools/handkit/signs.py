@@ -45,13 +45,16 @@ def radial(cx, cy, r0, r1, a):
             (cx + r1[0] * math.cos(t), cy + r1[1] * math.sin(t))]
 
 
-def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), th=None, layers=0, span=80):
+def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), th=None, layers=0, span=80,
+              palm_at=180):
     """O, C and 0: the hand seen from the thumb side. A wrist rises from the origin
     line into the curve; the fingers arch over the top and down the right, the thumb
     curves round below, and their tips meet (open_ = 0) or stand apart by open_ degrees
     at angle meet, around the opening. layers > 0 draws the fingers behind the index as
     that many lines along the band over its last span degrees, each ending a little
-    short of the one in front, so the fingertips show side by side."""
+    short of the one in front, so the fingertips show side by side. The wrist meets the
+    band's outer edge at angle palm_at; a tall opening wants it lower than level with
+    the centre, or the wrist's top edge crosses the opening."""
     wl, wr = wrist
     th = th or (outer, inner)
     # the wrist's top edge runs inside the band below the opening, so no palm line shows;
@@ -59,7 +62,9 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
     # (the heel's corner lies just inside the thumb's outer edge, so no spike shows)
     a = min(range(270, 361), key=lambda d: abs(cx + th[0][0] * math.cos(math.radians(d)) - (wr + 4)))
     heel = (cx + (th[0][0] - 0.8) * math.cos(math.radians(a)), cy + (th[0][1] - 0.8) * math.sin(math.radians(a)))
-    pm = blob([(wl, 0), (wl, 5), (cx - outer[0] + 0.3, cy), heel, (wr, 4), (wr, 0)], Z_PALM, skip={5})
+    t = math.radians(palm_at)
+    left = (cx + (outer[0] - 0.3) * math.cos(t), cy + (outer[1] - 0.3) * math.sin(t))
+    pm = blob([(wl, 0), (wl, 5), left, heel, (wr, 4), (wr, 0)], Z_PALM, skip={5})
     tip = 7 if open_ else 0
     lines = [radial(cx, cy, inner, outer, a) for a in creases]
     for k in range(1, layers + 1):
@@ -368,9 +373,12 @@ def sign_Z():
 # ------------------------------------------------------------------ digits
 
 def sign_0():
-    # taller and tighter than the O
-    return side_ring(19, 23, (9, 18), (3, 11.5), -60, wrist=(10, 20),
-                     th=((7.5, 16.5), (3, 11.5)), layers=2)
+    # taller and tighter than the O, but still a round-ended oval that reads as a zero:
+    # an opening nearly twice as tall as it is wide, the wrist meeting the band low so that its
+    # edge stays below the opening; one line of fingertips behind the index, as more
+    # close up into a solid edge at the smallest size
+    return side_ring(20, 25, (12.5, 18), (6.5, 11.5), -60, wrist=(9, 21),
+                     th=((11, 16.5), (6.5, 11.5)), layers=1, palm_at=200)
 
 
 def sign_1():
@@ -511,7 +519,7 @@ LETTERS = [
 ]
 
 DIGITS = [
-    ("0", 56, "Digit 0: fingers and thumb meet in a closed, narrow oval, seen from the side", sign_0),
+    ("0", 56, "Digit 0: fingers and thumb meet round a closed oval, taller and narrower than the O, seen from the side", sign_0),
     ("1", 40, "Digit 1: index straight up, back of the hand to the viewer", sign_1),
     ("2", 45, "Digit 2: index and middle finger up and apart, back of the hand to the viewer", sign_2),
     ("3", 52, "Digit 3: thumb, index and middle finger out and apart, back of the hand to the viewer", sign_3),
