@@ -8,7 +8,7 @@ from __future__ import annotations
 
 import math
 
-from kit import Part, arc, mark, rotate
+from kit import Part, arc, mark
 from parts import (COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB, arrow_head, back, blob, bup,
                    curled, finger, fist, front, knuckles, nail_at, part_limb, thumb_beside, thumb_over,
                    thumb_palm, up)
@@ -209,11 +209,10 @@ def sign_J():
     return parts
 
 
-def k_hand(show_curls=True):
+def k_hand():
     """Index up leaning a little right, the middle finger up and out to the left in a V,
     the thumb rising straight from the ball of the hand across the fork, its tip with its
-    nail on the middle finger's inner edge. show_curls=False
-    leaves out the curled little and ring finger (hidden behind the hand)."""
+    nail on the middle finger's inner edge."""
     pm = front()
     index = up(pm, "index", -13, 41)
     # the middle finger passes behind the curled ring finger, which ends its outline
@@ -226,7 +225,7 @@ def k_hand(show_curls=True):
     n = math.hypot(ux, uy)
     thumb = thumb_reaching((edge[0] - 2.5 * ux / n, edge[1] - 2.5 * uy / n), Z_THUMB + 2, r=3.5)
     curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
-    return [pm, index, middle, *(curls if show_curls else []), thumb]
+    return [pm, index, middle, *curls, thumb]
 
 
 def sign_K():
@@ -277,19 +276,26 @@ def sign_O():
 
 
 def sign_P():
-    # the K hand turned down, seen from the back: the wrist above, the closed back of the
-    # hand hiding the curled fingers, the middle finger pointing straight down, the index
-    # pointing forward (to the left, foreshortened), the thumb's tip with its nail on the
-    # middle finger; the wrist runs up so that it reads as a hand hanging from the arm,
-    # drawn a little smaller than K so that the wrist stays within the sign's height
-    parts = transform(k_hand(show_curls=False), lambda x, y: tuple(rotate([(x, max(y, -2))], -202, 12, 20)[0]))
-    # the back of the hand: a closed outline from the wrist down to the knuckles, open
-    # only at the top of the wrist
-    hand_back = [(6, 44), (3, 34), (1, 27), (0, 22), (21, 13), (23.5, 18), (23.5, 26), (20.5, 34),
-                 (19.5, 44)]
-    parts[0] = blob(hand_back, Z_PALM, skip={len(hand_back) - 1})
-    low = min(y for p in parts for _, y in p.outline)
-    return transform(parts, lambda x, y: (12 + (x - 12) * 0.84, 4 + (y - low) * 0.84))
+    # the K hand turned down, seen from the back: the wrist above, the back of the hand a
+    # closed outline with the knuckles of the curled ring and little finger along its
+    # lower edge; the middle finger points straight down, the index points forward (out
+    # to the left, foreshortened), and the thumb, shorter and thicker than both, reaches
+    # down between them, its round tip on the middle finger's inner edge; drawn in place,
+    # not turned from K, so that every outline stays whole at magnification 1
+    hand = blob([(15, 44), (15, 38), (11.5, 34), (10, 29), (10.5, 24), (12.5, 21.5), (30, 21.5),
+                 (32, 24), (32, 30), (29.5, 34.5), (27, 38), (27, 44)], Z_PALM, skip={11})
+    middle = part_limb([(19.5, 24), (19.5, 6)], Z_FINGER, w=5.5)
+    middle.merge = [hand]
+    middle.lines.append([(18, 6.5), (21, 6.5)])
+    index = part_limb([(13.5, 24), (3, 11)], Z_FINGER + 2, w=5.5)
+    index.merge = [hand]
+    curls = []
+    for x0 in (22.5, 27):
+        pts = [(x0, 22.5), (x0, 20), (x0 + 1, 18.5), (x0 + 3.5, 18.5), (x0 + 4.5, 20), (x0 + 4.5, 22.5)]
+        curls.append(blob(pts, Z_CURL, skip={5}, merge=[hand]))
+    thumb = part_limb([(12, 23), (15, 14)], Z_FINGER + 1, w=6)
+    thumb.merge = [hand]
+    return [hand, middle, index, *curls, thumb]
 
 
 def sign_Q():
@@ -505,7 +511,7 @@ LETTERS = [
     ("M", 44, "Index, middle and ring finger folded down over the thumb, its tip showing beside the ring finger", sign_M),
     ("N", 43, "Index and middle finger folded down over the thumb, its tip showing beside the middle finger", sign_N),
     ("O", 50, "Seen from the side: all fingertips meet the thumb tip in a round O", sign_O),
-    ("P", 60, "The K hand turned down, back of the hand up: index pointing down, middle finger forward, thumb between", sign_P),
+    ("P", 60, "The K hand turned down, back of the hand up: middle finger pointing down, index forward, thumb between", sign_P),
     ("Q", 45, "The G hand turned down: index and the shorter thumb pointing down, parallel", sign_Q),
     ("R", 39, "Index and middle finger straight up and crossed, the index in front", sign_R),
     ("S", 44, "Fist, palm forward; the thumb across the front of the curled fingers", sign_S),
