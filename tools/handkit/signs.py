@@ -387,16 +387,36 @@ def sign_0():
                      th=((11, 16.5), (6.5, 11.5)), layers=1, palm_at=200)
 
 
+def thumb_folded():
+    """The thumb of the hand seen from the back, folded in to hold the curled fingers:
+    a whole digit along the lower left, its inner edge drawn across the back of the
+    hand and its round tip peeking out beside the index finger's root, behind which it
+    tucks in."""
+    cap = arc(0, 19.5, 3.2, 3.2, 180, 0, 6)
+    pts = [(5.5, 4), (0.5, 8.5), (-3, 13.5)] + cap + [(4.5, 14), (7, 8.5)]
+    return blob(pts, Z_FINGER - 1, skip={len(pts) - 1})
+
+
 def sign_1():
+    """The back of the hand with the index up and only the edge of the thumb showing on
+    the left: the hand that the dictionary's drawings build on (a fist or a longer index
+    seen from the back). The font's 1 is digit_1, with the whole thumb folded in."""
     pm = back()
     return [pm, bup(pm, "index", top=41), *knuckles([6, 12, 18], 27, 21),
             blob([(5, 4), (2, 9), (-1, 15), (-1, 19.5), (1.5, 21.5), (3, 14)], Z_FINGER - 1, skip={5}, merge=[pm])]
 
 
+def digit_1():
+    # the thumb drawn whole, folded in over the curled fingers, so that 1 never reads as
+    # I's lone finger
+    return sign_1()[:-1] + [thumb_folded()]
+
+
 def sign_2():
+    # the thumb that holds the ring and little finger down shows whole, folded in along
+    # the side, so that 2 never reads as V with the thumb left out
     pm = back()
-    return [pm, bup(pm, "index", 12), bup(pm, "middle", -10), *knuckles([12, 18], 27, 21),
-            blob([(5, 4), (2, 9), (-1, 15), (-1, 19.5), (1.5, 21.5), (3, 14)], Z_FINGER - 1, skip={5}, merge=[pm])]
+    return [pm, bup(pm, "index", 12), bup(pm, "middle", -10), *knuckles([12, 18], 27, 21), thumb_folded()]
 
 
 def sign_3():
@@ -526,8 +546,8 @@ LETTERS = [
 
 DIGITS = [
     ("0", 56, "Digit 0: fingers and thumb meet round a closed oval, taller and narrower than the O, seen from the side", sign_0),
-    ("1", 40, "Digit 1: index straight up, back of the hand to the viewer", sign_1),
-    ("2", 45, "Digit 2: index and middle finger up and apart, back of the hand to the viewer", sign_2),
+    ("1", 40, "Digit 1: index straight up, back of the hand to the viewer, the thumb folded in over the curled fingers", digit_1),
+    ("2", 45, "Digit 2: index and middle finger up and apart, back of the hand to the viewer, the thumb folded in over the curled ring and little finger", sign_2),
     ("3", 52, "Digit 3: thumb, index and middle finger out and apart, back of the hand to the viewer", sign_3),
     ("4", 48, "Digit 4: four fingers up and apart, the thumb folded across the palm, back of the hand to the viewer", sign_4),
     ("5", 57, "Digit 5: all five fingers spread, back of the hand to the viewer", sign_5),
