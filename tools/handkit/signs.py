@@ -345,9 +345,11 @@ def sign_V():
 
 
 def sign_W():
+    # the curled little finger shows only as a low bump above the thumb that holds it, so
+    # that W never shows a fourth finger top beside the three, as 6 does
     pm = front()
     return [pm, up(pm, "ring", 20, 37), up(pm, "middle", 3, 40), up(pm, "index", -16, 38),
-            curled(L, 26, 14), thumb_over(1, y=17, pm=pm)]
+            curled(L, 23.5, 14), thumb_over(1, y=17, pm=pm)]
 
 
 def sign_X():
