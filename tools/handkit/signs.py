@@ -513,8 +513,9 @@ def sign_8():
 
 
 def sign_9():
-    # the three raised fingers held together, touching; the ring small and tight
-    return index_ring((0, 0, 0), (23.5, 26), 5.5, 2.8)
+    # the three raised fingers held together, touching; the ring two thirds of F's, yet
+    # with an opening that still shows as a hole at magnification 1, not a knot of lines
+    return index_ring((0, 0, 0), (23.8, 26.3), 6, 3.3)
 
 
 LETTERS = [
