@@ -293,7 +293,7 @@ def sign_P():
     for x0 in (22.5, 27):
         pts = [(x0, 22.5), (x0, 20), (x0 + 1, 18.5), (x0 + 3.5, 18.5), (x0 + 4.5, 20), (x0 + 4.5, 22.5)]
         curls.append(blob(pts, Z_CURL, skip={5}, merge=[hand]))
-    thumb = part_limb([(12, 23), (15, 14)], Z_FINGER + 1, w=6)
+    thumb = part_limb([(12.5, 23), (15.2, 12.5)], Z_FINGER + 1, w=6)
     thumb.merge = [hand]
     return [hand, middle, index, *curls, thumb]
 
