@@ -77,6 +77,20 @@ void startToMenu(const Terminal& t) {
     ASSERT_TRUE(t.waitFor(kTitle));
 }
 
+// Back at the main menu, Exit: the program ends with status 0.
+void leaveFromMenu(const Terminal& t) {
+    ASSERT_TRUE(t.waitFor(kTitle));
+    t.type("e");
+    finish(t);
+    EXPECT_TRUE(t.waitFor("status=0"));
+}
+
+// The starter dictionary and its sign font in the terminal's directory.
+void addStarterDictionary(const Terminal& t) {
+    for (const char* file : {"PAL1.DCT", "PALS.CHR"})
+        fs::copy_file(fs::path(PALMORA_SHIPPED_DIR) / file, t.dir() / file);
+}
+
 // The SGR escape sequence in force where word begins on the line holding it.
 std::string attributesAt(const std::string& screen, const std::string& word) {
     std::istringstream in(screen);
@@ -541,10 +555,7 @@ TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
     EXPECT_EQ(ink.prompt.substr(0, kLettersPrompt.size() + 1), kLettersPrompt + " ");
     EXPECT_EQ(ink.prompt.substr(ink.prompt.find_last_not_of(' ')), "A") << "the echo ends the line";
     t.keys("Escape");
-    ASSERT_TRUE(t.waitFor(kTitle));
-    t.type("e");
-    finish(t);
-    EXPECT_TRUE(t.waitFor("status=0"));
+    leaveFromMenu(t);
 }
 
 // Every word on the sign screens reads as text in the smallest terminal, where the
@@ -552,8 +563,7 @@ TEST(TerminalFrontend, LettersModeSignDrawnInBrailleWhereTheHeadlessPictureIs) {
 // word, synonyms and two lines of description (the first fills all 80 columns).
 TEST(TerminalFrontend, WordsOnTheSignScreensReadAsTextAt80x25) {
     Terminal t(80, 25);
-    for (const char* file : {"PAL1.DCT", "PALS.CHR"})
-        fs::copy_file(fs::path(PALMORA_SHIPPED_DIR) / file, t.dir() / file);
+    addStarterDictionary(t);
     start(t, kPalmora);
     startToMenu(t);
     t.type("w");
@@ -592,16 +602,12 @@ TEST(TerminalFrontend, WordsOnTheSignScreensReadAsTextAt80x25) {
     t.keys("Space");
     ASSERT_TRUE(t.waitFor("Synonyms:"));
     t.keys("Escape");
-    ASSERT_TRUE(t.waitFor(kTitle));
-    t.type("e");
-    finish(t);
-    EXPECT_TRUE(t.waitFor("status=0"));
+    leaveFromMenu(t);
 }
 
 TEST(TerminalFrontend, PracticeWordsReadAsTextAt80x25) {
     Terminal t(80, 25);
-    for (const char* file : {"PAL1.DCT", "PALS.CHR"})
-        fs::copy_file(fs::path(PALMORA_SHIPPED_DIR) / file, t.dir() / file);
+    addStarterDictionary(t);
     {
         std::ofstream list(t.dir() / "list.txt");
         list << "BOOK\n";

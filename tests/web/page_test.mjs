@@ -105,9 +105,10 @@ async function type(page, keys) {
   }
 }
 
-// The canvas's size in pixels once it shows a picture.
+// The canvas's size once the program has shown its picture: it shows it before it waits
+// for a key. (Before that the canvas has the browser's default size, 300 x 150.)
 async function canvasSize(page) {
-  await page.waitForFunction(() => document.getElementById('screen').width > 0, { timeout: 20000, polling: 20 });
+  await waitForKeyWait(page);
   return page.$eval('#screen', (canvas) => ({ width: canvas.width, height: canvas.height }));
 }
 
