@@ -278,23 +278,28 @@ def sign_O():
 def sign_P():
     # the K hand turned down, seen from the back: the wrist above, the back of the hand a
     # closed outline with the knuckles of the curled ring and little finger along its
-    # lower edge; the middle finger points straight down, the index points forward (out
-    # to the left, foreshortened), and the thumb, shorter and thicker than both, reaches
-    # down between them, its round tip on the middle finger's inner edge; drawn in place,
-    # not turned from K, so that every outline stays whole at magnification 1
-    hand = blob([(15, 44), (15, 38), (11.5, 34), (10, 29), (10.5, 24), (12.5, 21.5), (30, 21.5),
-                 (32, 24), (32, 30), (29.5, 34.5), (27, 38), (27, 44)], Z_PALM, skip={11})
-    middle = part_limb([(19.5, 24), (19.5, 6)], Z_FINGER, w=5.5)
+    # lower edge on the left, as K and Q keep their folded fingers; the middle finger
+    # points straight down, the index points forward (out to the right, foreshortened),
+    # and the thumb, shorter and thicker than both, reaches down between them, its round
+    # tip on the middle finger's inner edge; drawn in place, not turned
+    # from K, so that every outline stays whole at magnification 1
+    hand = blob([(20, 44), (20, 38), (23.5, 34), (25, 29), (24.5, 24), (22.5, 21.5), (5, 21.5),
+                 (3, 24), (3, 30), (5.5, 34.5), (8, 38), (8, 44)], Z_PALM, skip={11})
+    middle = part_limb([(15.5, 24), (15.5, 6)], Z_FINGER, w=5.5)
     middle.merge = [hand]
-    middle.lines.append([(18, 6.5), (21, 6.5)])
-    index = part_limb([(13.5, 24), (3, 11)], Z_FINGER + 2, w=5.5)
+    middle.lines.append([(14, 6.5), (17, 6.5)])
+    index = part_limb([(21.5, 24), (32, 11)], Z_FINGER + 2, w=5.5)
     index.merge = [hand]
     curls = []
-    for x0 in (22.5, 27):
+    for x0 in (3.5, 8):
         pts = [(x0, 22.5), (x0, 20), (x0 + 1, 18.5), (x0 + 3.5, 18.5), (x0 + 4.5, 20), (x0 + 4.5, 22.5)]
         curls.append(blob(pts, Z_CURL, skip={5}, merge=[hand]))
-    thumb = part_limb([(12.5, 23), (15.2, 12.5)], Z_FINGER + 1, w=6)
-    thumb.merge = [hand]
+    # the thumb: a thick digit from under the index's root, its round tip standing in the
+    # fork, clear of the index, over the middle finger's edge
+    tx, ty, r = 21.3, 10.5, 2.4
+    cap = arc(tx, ty, r, r, 10, -190, 8)
+    thumb = blob([(25.5, 22), (24.3, 15)] + cap + [(18.3, 15), (18.3, 22)], Z_FINGER + 1, skip={len(cap) + 3},
+                 merge=[hand])
     return [hand, middle, index, *curls, thumb]
 
 
