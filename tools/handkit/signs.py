@@ -367,10 +367,20 @@ def sign_X():
 
 
 def sign_Y():
+    # the two outer digits told apart: the little finger long and nearly upright from the
+    # knuckle row; the thumb short and thick, out from low on the side of the palm and
+    # pointing more sideways than up
     pm = front()
-    return [pm, up(pm, "little", 38, 34), *fist(("ring", "middle", "index")),
-            blob([(19, 4), (24, 8), (30, 15), (37, 24), (37, 27), (35, 28), (33, 27), (23, 17), (20, 12)],
-                 Z_THUMB, skip={8}, merge=[pm])]
+    little = up(pm, "little", 14, 38)
+    a = math.radians(22)
+    d, n = (math.cos(a), math.sin(a)), (-math.sin(a), math.cos(a))
+    root, length, h = (21.5, 8.5), 11.5, 3.9
+    end = (root[0] + d[0] * length, root[1] + d[1] * length)
+    cap = arc(end[0], end[1], h, h, math.degrees(a) - 90, math.degrees(a) + 90, 6)
+    thumb = blob([(19.5, 3.5), (end[0] - n[0] * h, end[1] - n[1] * h)] + cap[1:-1] +
+                 [(end[0] + n[0] * h, end[1] + n[1] * h), (24, 14.5), (22, 9)],
+                 Z_THUMB, skip={len(cap) + 2}, merge=[pm])
+    return [pm, little, *fist(("ring", "middle", "index")), thumb]
 
 
 def sign_Z():
