@@ -444,19 +444,18 @@ def sign_3():
 
 
 def sign_4():
-    # the back of the hand: four spread fingers with their nails; the thumb folded
-    # across the palm is hidden behind it
-    pm = back()
-    return [pm, bup(pm, "index", 13), bup(pm, "middle", 4), bup(pm, "ring", -5), bup(pm, "little", -14)]
+    # palm forward: four spread fingers, no nails; the thumb folded across the palm
+    # below them, as in B
+    pm = front()
+    return [pm, up(pm, "little", 14), up(pm, "ring", 5), up(pm, "middle", -4), up(pm, "index", -13), thumb_palm()]
 
 
 def sign_5():
-    # the back of the hand: four spread fingers and the thumb out to the left, with nails
-    pm = back()
-    thumb = [(5, 4), (0, 8), (-6, 12), (-13, 19), (-13, 22), (-11, 23), (-9, 22), (1, 16), (4, 12)]
-    nail = [(-8.5, 20.5), (-10, 19), (-12, 20.5)]
-    return [pm, bup(pm, "index", 14), bup(pm, "middle", 4), bup(pm, "ring", -6), bup(pm, "little", -18),
-            blob(thumb, Z_THUMB, skip={8}, merge=[pm], lines=[nail])]
+    # palm forward: four spread fingers and the thumb out to the right, no nails
+    pm = front()
+    thumb = [(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)]
+    return [pm, up(pm, "little", 18), up(pm, "ring", 6), up(pm, "middle", -4), up(pm, "index", -14),
+            blob(thumb, Z_THUMB, skip={8}, merge=[pm])]
 
 
 def thumb_reaching(tip, z, r=3.0):
@@ -567,8 +566,8 @@ DIGITS = [
     ("1", 40, "Digit 1: index straight up, back of the hand to the viewer, the thumb folded in over the curled fingers", digit_1),
     ("2", 45, "Digit 2: index and middle finger up and apart, back of the hand to the viewer, the thumb folded in over the curled ring and little finger", sign_2),
     ("3", 52, "Digit 3: thumb, index and middle finger out and apart, back of the hand to the viewer", sign_3),
-    ("4", 48, "Digit 4: four fingers up and apart, the thumb folded across the palm, back of the hand to the viewer", sign_4),
-    ("5", 57, "Digit 5: all five fingers spread, back of the hand to the viewer", sign_5),
+    ("4", 48, "Digit 4: four fingers up and apart, palm forward, the thumb folded across the palm", sign_4),
+    ("5", 57, "Digit 5: all five fingers spread, palm forward", sign_5),
     ("6", 49, "Digit 6: the little finger bends down onto the thumb tip; index, middle and ring finger up", sign_6),
     ("7", 49, "Digit 7: the ring finger bends down onto the thumb tip; index, middle and little finger up", sign_7),
     ("8", 49, "Digit 8: the middle finger bends down onto the thumb tip; index, ring and little finger up", sign_8),
