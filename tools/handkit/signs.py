@@ -186,9 +186,9 @@ def sign_H():
 
 def i_hand():
     pm = front()
-    # the little finger the shortest and slimmest finger of the set, so that I never
-    # reads as an index finger raised (1)
-    return [pm, up(pm, "little", top=32.5, w=4.4), *fist(("ring", "middle", "index")),
+    # the little finger stands well clear of the fist, yet stays slimmer and shorter
+    # than an index, so that I never reads as an index finger raised (1)
+    return [pm, up(pm, "little", top=38.5, w=4.6), *fist(("ring", "middle", "index")),
             thumb_over(8, pm=pm)]
 
 
@@ -200,7 +200,7 @@ def sign_J():
     # the I hand at the end of the movement; the little finger's starting place dashed
     # to the left and the path it traces, a J hooking under the hand
     parts = transform(i_hand(), lambda x, y: (x + 20, y))
-    start = finger(6.6, 34.5, ang=-8, base=22, w=4.4)
+    start = finger(6.6, 40.5, ang=-8, base=22, w=4.6)
     start.dashed = True
     start.hide = False
     path = arc(15, 14, 7, 9, 180, 300, 5)
