@@ -156,8 +156,9 @@ def g_hand(turned=False):
     index = blob([(16, 15), (43, 15), (45, 17), (45, 19), (43, 21), (16, 21)], Z_FINGER, skip={5}, merge=[pm],
                  lines=[[(40.5, 16.5), (42.5, 16.5), (42.5, 19.5), (40.5, 19.5)]])
     # the thumb: thicker and shorter than the index, tapering to a round tip with its
-    # nail; turned down (Q) it reaches nearly as far as the index, beside it
-    r = 8 if turned else 0
+    # nail; turned down (Q) it reaches a little further, still a third shorter than the
+    # index beside it, so the two never read as two fingers
+    r = 1.5 if turned else 0
     thumb = blob([(12, 23), (25 + r, 23), (29 + r, 24.3), (31.5 + r, 26.5), (31.5 + r, 28.5), (29.5 + r, 30.5),
                   (25 + r, 31.5), (12, 31.5)],
                  Z_THUMB, skip={7}, merge=[pm],
