@@ -325,16 +325,21 @@ def sign_S():
 
 
 def sign_T():
-    # the index is a short hook over the top of the fist, lower than the middle finger,
-    # its tip folded down over the thumb; the thumb's tip peeks out of the fist between
-    # the index and middle knuckles as a low round dome, its body hidden in the fist (a
-    # taller tip, or one boxed in by its nail, reads as a finger raised)
+    # the index is a short hook well down over the top of the fist, lower than the middle
+    # finger, its tip folded over the thumb; the thumb's tip, nearly a finger's width,
+    # pushes up between the index and middle finger as a round dome over the index, its
+    # body hidden in the fist (a taller tip, or one boxed in by its nail, reads as a
+    # finger raised)
     pm = front()
     fingers = fist(("little", "ring", "middle"))
-    index = curled(I, 26, 18, z=Z_THUMB + 1, crease=22.5)
-    r, cx, cy = 3.8, 18.5, 29
+    index = curled(I, 24, 17, z=Z_THUMB + 1, crease=20.5)
+    # the dome stands on the line between the two fingers, over the middle finger's top
+    # corner; its right side runs down to the index's top, its left side ends in the
+    # middle finger, so no edge of it crosses the fist
+    r, cx, cy = 3.4, 18.4, 27.2
     cap = arc(cx, cy, r, r, 0, 180, 8)
-    thumb = blob([(cx + r, 20)] + cap + [(cx - r, 20)], Z_CURL - 0.5, skip={len(cap) + 1})
+    thumb = blob([(cx + r, 23)] + cap + [(M + 6, cy), (M + 6, 23)], Z_CURL + 0.5,
+                 skip={len(cap), len(cap) + 2})
     return [pm, *fingers, index, thumb]
 
 
