@@ -212,19 +212,16 @@ def sign_J():
 
 def k_hand():
     """Index up leaning a little right, the middle finger up and out to the left in a V,
-    the thumb rising straight from the ball of the hand across the fork, its tip with its
-    nail on the middle finger's inner edge."""
+    both rising side by side from the knuckle line; the thumb's round tip stands up in
+    the fork from behind the knuckles, against the middle finger's inner edge. Its body, behind the knuckles, is not drawn: a thumb drawn across
+    the palm to the fork hid the index's root, and K read as R or V."""
     pm = front()
-    index = up(pm, "index", -13, 41)
+    index = up(pm, "index", -9, 41, z=Z_THUMB)
     # the middle finger passes behind the curled ring finger, which ends its outline
-    middle = finger(M, 37, ang=24, merge=[pm], z=Z_FINGER)
-    # a thick straight diagonal from the ball of the hand, its tip landing on the middle
-    # finger's inner edge above the fork
-    a = math.radians(24)
-    edge = (15 - 6 * math.sin(a) + 3 * math.cos(a), 18 + 6 * math.cos(a) + 3 * math.sin(a))
-    ux, uy = edge[0] - 22.5, edge[1] - 10
-    n = math.hypot(ux, uy)
-    thumb = thumb_reaching((edge[0] - 2.5 * ux / n, edge[1] - 2.5 * uy / n), Z_THUMB + 2, r=3.5)
+    middle = finger(M, 37, ang=26, merge=[pm], z=Z_FINGER)
+    r, cx, cy = 3.2, 17.2, 27.6
+    cap = arc(cx, cy, r, r, 0, 180, 8)
+    thumb = blob([(cx + r, KY)] + cap + [(cx - r, KY)], Z_FINGER - 0.5, skip={len(cap) + 1})
     curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
     return [pm, index, middle, *curls, thumb]
 
