@@ -254,8 +254,11 @@ def folded_over_thumb(over):
         fold.lines.append(nail)
         parts.append(fold)
     xb = COL[over[0]]
-    # the tip stands well out to the left, a gap below the short curled fingers
-    cap = arc(xb - 2, 10.5, 4, 4, 90, 270, 7)
+    # the tip comes out as a small round knob right against the last folded finger's
+    # edge, a gap below the short curled fingers: the whole round of it shows, so the
+    # gap it stands in tells M from N at a glance
+    r = 2.4
+    cap = arc(xb - r + 0.4, 12, r, r, 60, 300, 8)
     parts.append(blob([(21, 7), (25, 9.5), (25.5, 12), (24.5, 16)] + cap + [(19, 9)], Z_CURL + 1,
                       skip={len(cap) + 4}))
     return parts
