@@ -478,23 +478,35 @@ def thumb_reaching(tip, z, r=3.0):
     return blob(pts, z, skip={len(pts) - 1}, lines=[nail_at(tip, (22.5, 10), 2 * r)])
 
 
-def bent_to_thumb(bent, angs, slim=()):
-    """Digits 6 to 8: one finger bends forward and down, its middle joint on top and its
-    nail at the fingertip, and the thumb reaches up across the palm from the ball of the
-    hand, a whole thumb with a round tip and its nail, so that its tip meets the bent
-    fingertip from below; the other three stand up (those in slim drawn slimmer)."""
+def bent_to_thumb(bent, angs, slim=(), outer=5.6, inner=2.6, meet=-60):
+    """Digits 6 to 8: one finger rises from its knuckle and bends over and down, in
+    front of its neighbour's root, to a small round loop closed by the thumb, which
+    comes up from the ball of the hand so that its tip meets the bent fingertip from
+    below; the other three stand up (those in slim drawn slimmer)."""
     pm = front()
     others = [f for f in ("little", "ring", "middle", "index") if f != bent]
     parts = [pm] + [up(pm, f, a, w=5.0 if f in slim else 6.0) for f, a in zip(others, angs)]
     x0 = COL[bent]
-    x1 = x0 + 6
-    top, tip = 31, 20
-    finger_pts = [(x0, tip + 2), (x0, top - 2), (x0 + 1, top), (x1 - 1, top), (x1, top - 2),
-                  (x1, tip + 2), (x1 - 1.5, tip), (x0 + 1.5, tip)]
-    fold = [(x0 + 1, top - 3), (x1 - 1, top - 3)]
-    parts.append(Part(finger_pts, Z_CURL + 2, lines=[fold]))
-    parts.append(thumb_reaching((x0 + 3, tip - 3), Z_CURL + 1))
-    return parts
+    cx, cy = x0 + outer - 0.2, KY + 3.5
+    o = arc(cx, cy, outer, outer, 180, meet, 10)
+    i = arc(cx, cy, inner, inner, meet, 180, 8)
+    mid = (outer + inner) / 2
+    a = math.radians(meet - 14)
+    tip = [(cx + mid * math.cos(a), cy + mid * math.sin(a))]
+    finger_part = blob([(cx - outer, KY - 2)] + o + tip + i + [(cx - inner, KY - 2)], Z_CURL + 2, merge=[pm],
+                       skip={len(o) + len(i) + 1})
+    mx, my = cx + mid * math.cos(math.radians(meet)), cy + mid * math.sin(math.radians(meet))
+    # the thumb: a straight digit from the ball of the hand, its round tip under the
+    # fingertip
+    d = math.atan2(my - 10, mx - 22.5)
+    r = 2.6
+    tx, ty = mx - r * 0.6 * math.cos(d), my - r * 0.6 * math.sin(d)
+    dd = math.degrees(d)
+    cap = arc(tx, ty, r, r, dd + 90, dd - 90, 6)
+    thumb = blob([(21, 7)] + cap + [(24, 13)], Z_CURL + 3, skip={len(cap) + 1})
+    rest = arc(cx, cy, inner, inner, 180, 360 + meet, 4)
+    opening = Part(i + rest[1:-1], Z_HOLE, draw=[rest])
+    return parts + [finger_part, thumb, opening]
 
 
 def index_ring(angs, center, outer, inner, meet=-35):
@@ -522,7 +534,8 @@ def index_ring(angs, center, outer, inner, meet=-35):
 
 
 def sign_6():
-    return bent_to_thumb("little", (-2, -6, -12))
+    # the three raised fingers spread apart above the loop
+    return bent_to_thumb("little", (3, -5, -15))
 
 
 def sign_7():
