@@ -10,7 +10,7 @@ import math
 
 from kit import Part, arc, mark
 from parts import (COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB, arrow_head, back, blob, bup,
-                   curled, finger, fist, front, knuckles, nail_at, part_limb, thumb_beside, thumb_over,
+                   curled, finger, fist, front, knuckles, part_limb, thumb_beside, thumb_over,
                    thumb_palm, up)
 
 L, R, M, I = COL["little"], COL["ring"], COL["middle"], COL["index"]
@@ -466,16 +466,23 @@ def sign_5():
             blob(thumb, Z_THUMB, skip={8}, merge=[pm])]
 
 
-def thumb_reaching(tip, z, r=3.0):
-    """The thumb of the palm-forward hand reaching up and across the palm: a straight
-    thumb with a round tip of radius r centred on tip, and its nail. Its root is the ball
-    of the hand, between (21, 7) and (24, 13) on the palm's edge, which closes it."""
-    tx, ty = tip
-    d = math.degrees(math.atan2(ty - 10, tx - 22.5))
-    side = lambda a: (tx + r * math.cos(math.radians(a)), ty + r * math.sin(math.radians(a)))
-    cap = arc(tx, ty, r, r, d + 90, d - 90, 6)
-    pts = [(21, 7), side(d + 90)] + cap[1:-1] + [side(d - 90), (24, 13)]
-    return blob(pts, z, skip={len(pts) - 1}, lines=[nail_at(tip, (22.5, 10), 2 * r)])
+def finger_ring(pm, center, outer, inner, meet, steps=(12, 5, 3), tip_back=12):
+    """A finger rising from its knuckle that curves over the top of a round opening
+    around center and down its far side to its tip at angle meet, where the thumb
+    closes the ring. Returns the finger, the opening (it hides the palm behind it; its
+    rim below the fingertip is drawn) and the point where the thumb's tip meets it."""
+    cx, cy = center
+    o = arc(cx, cy, outer, outer, 180, meet, steps[0])
+    i = arc(cx, cy, inner, inner, meet, 180, steps[1])
+    a = math.radians(meet - tip_back)
+    mid = (outer + inner) / 2
+    tip = [(cx + mid * math.cos(a), cy + mid * math.sin(a))]
+    finger_part = blob([(cx - outer, KY - 2)] + o + tip + i + [(cx - inner, KY - 2)], Z_CURL + 2, merge=[pm],
+                       skip={len(o) + len(i) + 1})
+    rest = arc(cx, cy, inner, inner, 180, 360 + meet, steps[2])
+    opening = Part(i + rest[1:-1], Z_HOLE, draw=[rest])
+    meet_at = (cx + mid * math.cos(math.radians(meet)), cy + mid * math.sin(math.radians(meet)))
+    return finger_part, opening, meet_at
 
 
 def bent_to_thumb(bent, angs, slim=(), outer=5.6, inner=2.6, meet=-60):
@@ -486,16 +493,8 @@ def bent_to_thumb(bent, angs, slim=(), outer=5.6, inner=2.6, meet=-60):
     pm = front()
     others = [f for f in ("little", "ring", "middle", "index") if f != bent]
     parts = [pm] + [up(pm, f, a, w=5.0 if f in slim else 6.0) for f, a in zip(others, angs)]
-    x0 = COL[bent]
-    cx, cy = x0 + outer - 0.2, KY + 3.5
-    o = arc(cx, cy, outer, outer, 180, meet, 10)
-    i = arc(cx, cy, inner, inner, meet, 180, 8)
-    mid = (outer + inner) / 2
-    a = math.radians(meet - 14)
-    tip = [(cx + mid * math.cos(a), cy + mid * math.sin(a))]
-    finger_part = blob([(cx - outer, KY - 2)] + o + tip + i + [(cx - inner, KY - 2)], Z_CURL + 2, merge=[pm],
-                       skip={len(o) + len(i) + 1})
-    mx, my = cx + mid * math.cos(math.radians(meet)), cy + mid * math.sin(math.radians(meet))
+    finger_part, opening, (mx, my) = finger_ring(pm, (COL[bent] + outer - 0.2, KY + 3.5), outer, inner, meet,
+                                                 steps=(10, 8, 4), tip_back=14)
     # the thumb: a straight digit from the ball of the hand, its round tip under the
     # fingertip
     d = math.atan2(my - 10, mx - 22.5)
@@ -504,8 +503,6 @@ def bent_to_thumb(bent, angs, slim=(), outer=5.6, inner=2.6, meet=-60):
     dd = math.degrees(d)
     cap = arc(tx, ty, r, r, dd + 90, dd - 90, 6)
     thumb = blob([(21, 7)] + cap + [(24, 13)], Z_CURL + 3, skip={len(cap) + 1})
-    rest = arc(cx, cy, inner, inner, 180, 360 + meet, 4)
-    opening = Part(i + rest[1:-1], Z_HOLE, draw=[rest])
     return parts + [finger_part, thumb, opening]
 
 
@@ -517,19 +514,10 @@ def index_ring(angs, center, outer, inner, meet=-35):
     pm = front()
     parts = [pm] + [up(pm, f, a) for f, a in zip(("little", "ring", "middle"), angs)]
     cx, cy = center
-    o = arc(cx, cy, outer, outer, 180, meet, 12)
-    i = arc(cx, cy, inner, inner, meet, 180, 5)
-    a = math.radians(meet - 12)
-    mid = (outer + inner) / 2
-    tip = [(cx + mid * math.cos(a), cy + mid * math.sin(a))]
-    index = blob([(cx - outer, KY - 2)] + o + tip + i + [(cx - inner, KY - 2)], Z_CURL + 2, merge=[pm],
-                 skip={len(o) + len(i) + 1})
-    mx, my = cx + mid * math.cos(math.radians(meet)), cy + mid * math.sin(math.radians(meet))
+    index, opening, (mx, my) = finger_ring(pm, center, outer, inner, meet)
     # the thumb: the ball of the hand on the right, its inner edge fading into the palm
     thumb = blob([(20.5, 6), (25, 11), (mx - 0.5, 16), (mx + 1.6, my - 2.5), (mx + 1.3, my + 0.3), (mx - 0.3, my + 1.2), (mx - 2.5, my + 0.8),
                   (cx - inner, KY + 0.5), (21.5, 15)], Z_CURL + 3, skip={8})
-    rest = arc(cx, cy, inner, inner, 180, 360 + meet, 3)
-    opening = Part(i + rest[1:-1], Z_HOLE, draw=[rest])
     return parts + [index, thumb, opening]
 
 
