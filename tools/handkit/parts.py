@@ -141,19 +141,6 @@ def arrow_head(tip, frm, size=3.0, spread=28):
     return out
 
 
-def nail_at(end, frm, w, length=2.5):
-    """The nail of a finger or thumb whose centre line runs from frm to end, where its
-    rounded tip begins: a small open box on the tip's back."""
-    dx, dy = end[0] - frm[0], end[1] - frm[1]
-    L = math.hypot(dx, dy)
-    dx, dy = dx / L, dy / L
-    nx, ny = -dy, dx
-    h = w / 2 - 1.7
-    ex, ey = end[0] + dx * 1.2, end[1] + dy * 1.2
-    return [(ex - dx * length + nx * h, ey - dy * length + ny * h), (ex + nx * h, ey + ny * h),
-            (ex - nx * h, ey - ny * h), (ex - dx * length - nx * h, ey - dy * length - ny * h)]
-
-
 # ---------------------------------------------------------------- poses
 # The hand in the poses that the signs share, here and in the dictionary's drawings.
 
