@@ -141,19 +141,6 @@ def arrow_head(tip, frm, size=3.0, spread=28):
     return out
 
 
-def nail_at(end, frm, w, length=2.5):
-    """The nail of a finger or thumb whose centre line runs from frm to end, where its
-    rounded tip begins: a small open box on the tip's back."""
-    dx, dy = end[0] - frm[0], end[1] - frm[1]
-    L = math.hypot(dx, dy)
-    dx, dy = dx / L, dy / L
-    nx, ny = -dy, dx
-    h = w / 2 - 1.7
-    ex, ey = end[0] + dx * 1.2, end[1] + dy * 1.2
-    return [(ex - dx * length + nx * h, ey - dy * length + ny * h), (ex + nx * h, ey + ny * h),
-            (ex - nx * h, ey - ny * h), (ex - dx * length - nx * h, ey - dy * length - ny * h)]
-
-
 # ---------------------------------------------------------------- poses
 # The hand in the poses that the signs share, here and in the dictionary's drawings.
 
@@ -196,11 +183,14 @@ def thumb_over(tip_x, y=19, z=Z_THUMB + 1, pm=None):
     return blob(pts, z, skip={11})
 
 
-def thumb_beside(pm, top=31):
-    """The thumb standing up against the side of the index finger, taller than the fist."""
-    pts = [(19, 3), (26, 9), (28.5, 14), (28.5, top - 2), (27.5, top), (24.5, top), (23.5, top - 2),
-           (23.5, 14), (21, 8)]
-    return blob(pts, Z_THUMB, skip={8}, merge=[pm], lines=[[(24.5, top - 3.5), (27.5, top - 3.5)]])
+def thumb_beside(pm, top=35):
+    """The thumb standing up beside the index finger, well above the fist: a gap runs
+    between its inner edge and the fist's side, so that the two outlines never merge
+    into one, and its nail shows as a stroke under the tip."""
+    x0, x1 = 26.6, 32
+    pts = [(19, 3), (26, 8), (x1, 13), (x1, top - 2), (x1 - 1, top), (x0 + 1, top), (x0, top - 2),
+           (x0, 15), (22, 9)]
+    return blob(pts, Z_THUMB, skip={8}, merge=[pm], lines=[[(x0 + 1.2, top - 4), (x1 - 1.2, top - 4)]])
 
 
 def thumb_palm(tip=(9, 12), pm=None, z=Z_THUMB):
