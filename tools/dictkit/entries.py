@@ -94,15 +94,18 @@ def book():
 
 
 def drink():
-    # close up on the face: the C hand holds the cup at the mouth, its thumb tip just
-    # below the lower lip and its fingers beside the upper lip, the mouth showing in
-    # its opening (drawn over the mouth it hid it); the arrow starts at the hand and
-    # curves over its top toward the mouth: the cup tips up toward the lips
-    close = ((0.0, 40.0), 1.8)
-    lip = face_point((0.5, MOUTH[1] - 1.2), *close)
-    return fig(hand("C", lip, dz=10, arm=30, anchor=(37, 15), wrist_x=15, scale=0.47),
-               arrow([(lip[0] + x, lip[1] + y) for x, y in ((-13.5, 13.5), (-9, 16), (-4, 16), (0.5, 13))], size=3),
-               close=close)
+    # seen from the side, like EAT: the C hand, its opening toward the mouth, the thumb
+    # tip just under the lower lip and the fingers in front of the upper lip; the hand
+    # tips up about the thumb, its back rising and the fingers coming toward the face
+    # (the dashed hand), as a cup is tipped up to drink: a short arrow curves over the
+    # fingers toward the face
+    lip = profile_point("lips", SIDE, SIDE_SIZE)
+    thumb = (lip[0] + 0.6, lip[1] - 3.2)
+    r = 16
+    return fig(profile(SIDE, SIDE_SIZE),
+               hand("C", thumb, flip=True, dz=10, arm=14, anchor=(36.5, 15.5), wrist_x=14.5, wrist=13, scale=0.4),
+               dashed(hand("C", thumb, rot=35, flip=True, anchor=(36.5, 15.5), scale=0.4)),
+               arc_arrow(thumb[0], thumb[1], r, r, 8, 72, steps=8, size=3.2), figure=False)
 
 
 def eat():
