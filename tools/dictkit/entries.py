@@ -245,16 +245,20 @@ def love():
 def milk():
     # seen from the side, the hand held out in front of the chest, clear of the body:
     # it squeezes closed into a fist and opens again into the C (dashed, behind it, so
-    # that only the open fingers show around the fist), a few times: a short
-    # back-and-forth mark at the fingertips, its two heads at the open end, shows the
-    # squeeze repeated in place (a longer curved arrow reads as the hand's path)
+    # that only the open fingers show around the fist), a few times. The hand stays in
+    # place: no arrow runs through the space, only a short curved arrow at the open
+    # fingertips curling down and in toward the thumb, closing the hand, with two heads
+    # for the repeat
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 17, 12)
+    at = (chest[0] + 17, 10)
+    s = 0.75
+    tip = (at[0] + (40 - 14) * s, at[1] + 28 * s)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("fistside", (at[0] + 2, at[1] + 1), dz=10, arm=6, anchor=(9, 0), scale=0.6),
-               dashed(hand("C", at, anchor=(14, 0), scale=0.62)),
-               line_arrow((at[0] + 17.5, at[1] + 11.5), (at[0] + 25, at[1] + 20), heads=2,
-                          both=True, size=3), figure=False)
+               hand("fistside", (at[0] + 2.5, at[1] + 1), dz=10, arm=6, anchor=(9, 0), scale=s),
+               dashed(hand("C", at, anchor=(14, 0), scale=s)),
+               arrow([(tip[0] + 0.5, tip[1] + 3), (tip[0] + 5, tip[1] + 3), (tip[0] + 8, tip[1] - 0.5),
+                      (tip[0] + 7.5, tip[1] - 5.5), (tip[0] + 3.5, tip[1] - 8.5)], heads=2, size=3),
+               figure=False)
 
 
 def more():
