@@ -488,14 +488,16 @@ def where():
 
 
 def who():
-    # close up on the face: the index fingertip just in front of the lips circles
-    # there, a small round arrow about the fingertip, below the nose and above the
-    # chin, open where the finger comes up into it
-    close = ((0.0, 40.0), 1.8)
-    tip = face_point((-1.2, MOUTH[1] + 0.3), *close)
-    return fig(hand("1long", tip, rot=-15, dz=10, anchor=(3, 44), wrist_x=12, arm=30, scale=0.58),
-               circle_arrow(tip[0] + 0.3, tip[1] + 1, 6, 4.8, start=285, size=3),
-               expression="question", close=close, mouth=False)
+    # seen from the side, so that the circle stands in front of the lips, clear of the
+    # face and apart from the mouth: the index finger up, its tip just in front of the
+    # lips, and a round arrow about the fingertip, open where the finger comes up into it
+    lips = profile_point("lips", SIDE, SIDE_SIZE)
+    tip = (lips[0] + 9.5, lips[1] - 1)
+    ring = [(tip[0] + 5.5 * math.cos(math.radians(a)), tip[1] + 5.5 * math.sin(math.radians(a)))
+            for a in range(235, 235 - 300, -10)]
+    return fig(profile(SIDE, SIDE_SIZE, expression="question"),
+               hand("1long", tip, rot=-8, flip=True, dz=10, anchor=(3, 44), wrist_x=12, arm=30, scale=0.42),
+               arrow(ring, size=3.5), figure=False)
 
 
 def why():
@@ -675,7 +677,7 @@ ENTRIES = [
      "Index finger pointing up, palm forward, in front of the shoulder.",
      "Shake it quickly from side to side, with a questioning face.", where),
     ("Who", "whom",
-     "Index finger pointing up, palm toward you, its tip in front of the lips.",
+     "Index finger up, palm in, its tip in front of the lips. (Seen from the side.)",
      "Circle the fingertip in front of the mouth, with a questioning face.", who),
     ("Why", "for what reason, how come",
      "Fingertips of the right hand touch the side of the forehead, palm toward you.",
