@@ -176,9 +176,13 @@ def hello():
 
 
 def help_():
+    # the right A fist sits on the middle of the left palm (held palm up, seen edge
+    # on), its forearm behind the left hand; both hands lift together: an up arrow
+    # beside the fist and one beside the left hand
+    on = (10, 12.5)
     return fig(hand("edge", (20, 8), rot=90, flip=True, dz=20, arm=10),
-               hand("A", (-2, 7), dz=10, arm=6), touch((-7, 9.5)),
-               line_arrow((-10, 12), (-10, 24)))
+               hand("A", on, dz=10, arm=10, anchor=(12, 6)), touch((on[0] - 5.5, on[1] + 0.5), a0=160),
+               line_arrow((0, 17), (0, 29)), line_arrow((23.5, 14.5), (23.5, 26.5)))
 
 
 def home():
