@@ -333,10 +333,13 @@ def please():
 
 
 def sad():
-    # the hands move down from in front of the face (dashed), which shows sadness
-    return fig(dashed(hand("5back", (-12, 31), scale=0.42)), dashed(hand("5back", (12, 31), flip=True, scale=0.42)),
-               hand("5back", (-11, 4), dz=10, arm=4, scale=0.42), hand("5back", (11, 4), flip=True, dz=10, arm=4, scale=0.42),
-               line_arrow((-22, 42), (-22, 28)), line_arrow((22, 42), (22, 28)), expression="sad")
+    # the open hands start in front of the face, palms in, the fingers over the eyes
+    # and the palms over the cheeks (dashed, so that the sad face shows through), and
+    # move down to end with the fingertips at the chin, in front of the upper chest
+    return fig(dashed(hand("5back", (-7, 34), scale=0.42)), dashed(hand("5back", (7, 34), flip=True, scale=0.42)),
+               hand("5back", (-10, 14), dz=10, arm=14, scale=0.42),
+               hand("5back", (10, 14), flip=True, dz=10, arm=14, scale=0.42),
+               line_arrow((-17, 47), (-17, 35)), line_arrow((17, 47), (17, 35)), expression="sad")
 
 
 def sign():
