@@ -516,18 +516,17 @@ def why():
 
 
 def work():
-    # seen from the side, unlike TIME's close-up: both fists palm down in front of the
-    # body, the left forearm held out level (its thumb side toward the viewer), the
-    # right wrist crossed on top of it, its fist (turned away into the page) shortened;
-    # the right wrist strikes the back of the left wrist, twice
-    chest = profile_point("chest", FRONT, FRONT_SIZE)
-    w = (chest[0] + 18, 12)
-    return fig(profile(FRONT, FRONT_SIZE),
-               hand("fistside", w, rot=-90, dz=10, arm=20, scale=0.6, wrist=12, wrist_x=9),
-               hand("fistpinky", (w[0] - 1, w[1] + 7.5), rot=-70, dz=20, arm=20, scale=0.6, wrist=12,
-                    wrist_x=9, squash=0.6),
-               touch((w[0] - 1, w[1] + 4.2)),
-               line_arrow((w[0] + 9.1, w[1] + 18), (w[0] + 12.6, w[1] + 11), heads=2), figure=False)
+    # in front of the body, drawn large without the signer, unlike TIME's hooked index
+    # finger: both fists palm down (the knuckles toward the viewer), the forearms
+    # crossed at the wrists in an X, the right wrist on top of the left; the right
+    # wrist taps down on the back of the left wrist, twice: the contact mark at the
+    # crossing, the arrow coming down onto the right wrist
+    x = (0.0, 24.0)
+    return fig(hand("Sback", (x[0] - 5.5, x[1] + 2), rot=70, flip=True, dz=10, arm=40, scale=0.65, anchor=(11.5, 0)),
+               hand("Sback", (x[0] + 5.5, x[1] + 2), rot=-70, dz=20, arm=40, scale=0.65, anchor=(11.5, 0)),
+               touch((x[0], x[1] - 1)),
+               arrow([(x[0] + 9, x[1] + 15), (x[0] + 4.5, x[1] + 18.5), (x[0] + 1, x[1] + 16), (x[0], x[1] + 8.5)],
+                     heads=2), figure=False)
 
 
 def yes():
