@@ -508,11 +508,17 @@ def who():
 
 
 def why():
-    # the fingertips at the side of the forehead (dashed), then forward and down into a Y hand
-    tip = (-5.8, 52.5)
-    return fig(dashed(hand("Bback", tip, rot=-50, anchor=(9, 40), scale=0.36)), hand("Y", (-28, 14), dz=10, arm=12),
-               touch(tip, r=1.8), arc_arrow(-10, 34, 12, 12, 110, 170, size=3),
-               expression="question")
+    # seen from the side, so that the movement forward shows: the fingertips touch the
+    # forehead (dashed), then the hand comes forward and a little down into a Y hand held
+    # in front of the face, below and forward of the forehead, its palm toward the
+    # signer (its back to the viewer: the kit's Y reflected)
+    brow = profile_point("forehead", SIDE, SIDE_SIZE)
+    return fig(profile(SIDE, SIDE_SIZE, expression="question"),
+               dashed(hand("Bback", brow, rot=75, anchor=(9, 40), scale=0.36)),
+               hand("Y", (brow[0] + 15, brow[1] - 19.5), rot=10, flip=True, dz=10, arm=14, scale=0.42),
+               touch(brow, r=1.8), arrow([(brow[0] + 8, brow[1] + 7), (brow[0] + 15, brow[1] + 6),
+                                          (brow[0] + 19, brow[1] + 1)], size=3),
+               figure=False)
 
 
 def work():
@@ -686,7 +692,7 @@ ENTRIES = [
      "Index finger up, palm in, its tip in front of the lips. (Seen from the side.)",
      "Circle the fingertip in front of the mouth, with a questioning face.", who),
     ("Why", "for what reason, how come",
-     "Fingertips of the right hand touch the side of the forehead, palm toward you.",
+     "Fingertips of the right hand touch the forehead, palm in. (Seen from the side.)",
      "Pull it forward and down into a Y hand, with a questioning face.", why),
     ("Work", "job, labor, working",
      "Both S hands (fists), palms down, the right wrist crossed over the left wrist.",
