@@ -188,7 +188,8 @@ def help_():
 def home():
     # seen from the side, larger than YESTERDAY: the fingertips touch the corner of the
     # mouth first (the solid hand), then the cheek in front of the ear (the small dashed
-    # hand); the arrow curves from the one touch up across the bare cheek to the other
+    # hand); the arrow starts at the fingertips of the mouth hand and curves up across
+    # the bare cheek to the other
     corner = profile_point("mouth corner", HOMEP, HOMEP_SIZE)
     corner = (corner[0] - 1.5, corner[1] - 0.5)
     ear = profile_point("ear", HOMEP, HOMEP_SIZE)
@@ -197,8 +198,8 @@ def home():
                hand("flatO", corner, rot=35, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.5),
                dashed(hand("flatO", cheek, rot=5, anchor=(11, 36.5), scale=0.4)),
                touch((corner[0], corner[1] + 1), r=1.8), touch((cheek[0], cheek[1] + 1), r=1.8),
-               arrow([(corner[0] - 1, corner[1] + 3.5), (corner[0] - 4, corner[1] + 8), (cheek[0] + 6, cheek[1] + 8),
-                      (cheek[0] + 2, cheek[1] + 4)], size=3),
+               arrow([(corner[0] + 2.5, corner[1] + 2), (corner[0] + 1.5, corner[1] + 7), (cheek[0] + 7, cheek[1] + 9),
+                      (cheek[0] + 2.5, cheek[1] + 5)], size=3),
                figure=False)
 
 
