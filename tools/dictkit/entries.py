@@ -77,8 +77,8 @@ def bad():
                dashed(hand("side", (lips[0] + 2.5, lips[1] - 20.5), flip=True, anchor=(10, 0))),
                hand("side", (12, 12), rot=-115, dz=10, arm=9, anchor=(10, 0)),
                arrow([(lips[0] + 7, lips[1] - 6), (13, 27), (17, 23)], size=3),
-               circle_arrow(26, 13, 2.5, 3, start=-60, clockwise=True, size=2.5),
-               touch((lips[0] + 0.8, lips[1] - 0.3)), figure=False)
+               circle_arrow(25, 14.5, 4.5, 4.5, start=-60, clockwise=True, size=3),
+               touch((lips[0] + 0.8, lips[1] - 0.3), r=2.2), figure=False)
 
 
 def book():
@@ -564,7 +564,7 @@ ENTRIES = [
      "Left flat hand palm up; the right hand bent at the knuckles, palm up, beside it.",
      "Turn the right hand over in an arc so its fingertips land in the left palm.", again),
     ("Bad", "awful",
-     "Flat hand, fingers together, fingertips at the lips, palm toward you.",
+     "Flat hand, fingers together, fingertips touching the lips, palm toward you.",
      "Move it down and away, turning it over so the palm ends facing down, low.", bad),
     ("Book", "open a book",
      "Both flat hands pressed palm to palm in front of you, fingers forward and up.",
