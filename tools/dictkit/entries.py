@@ -570,7 +570,7 @@ ENTRIES = [
      "Both flat hands pressed palm to palm in front of you, fingers forward and up.",
      "Open them like a book, little-finger edges together, until the palms face up.", book),
     ("Drink", "have a drink, beverage",
-     "C hand as if holding a cup, thumb just below the lower lip.",
+     "C hand as if holding a cup, thumb under the lower lip. (Seen from the side.)",
      "Tip the hand up and toward the mouth, as if drinking from the cup.", drink),
     ("Eat", "food, meal, have a bite",
      "Flat O hand: fingertips pressed together on the thumb tip. (Seen from the side.)",
