@@ -211,7 +211,7 @@ def shape(name):
              "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "1longpalm": lambda: long_index(nail=False), "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
-             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True)}
+             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True), "Yup": y_palm_up}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()
@@ -250,6 +250,19 @@ def palm_five():
                  Z_THUMB, skip={8}, merge=[pm])
     crease = mark([[(3, 13), (10, 11), (17, 8)]], z=Z_PALM + 0.5)
     return parts + [thumb, crease]
+
+
+def y_palm_up():
+    """Y for a hand held palm up (drawn upright, palm forward, to be turned fingers down
+    and shortened): the three middle fingers folded onto the palm, the little finger
+    out from the top of the palm leaning well away to the left and the thumb straight
+    out to the right, each a closed finger joined to the palm, so that once the hand is
+    turned they point apart, the one toward the viewer and in, the other out to the side."""
+    pm = front()
+    little = part_limb([(3, 18), (1.5, 27), (-1.5, 34)], Z_FINGER, w=6.5, tip=2.5)
+    thumb = part_limb([(20, 10), (29, 8), (38, 5)], Z_THUMB, w=6.5, tip=2.5)
+    little.merge = thumb.merge = [pm]
+    return [pm, little, *fist(("ring", "middle", "index")), thumb]
 
 
 def back_fist():

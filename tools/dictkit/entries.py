@@ -294,11 +294,12 @@ def no():
 
 def now():
     # Y hands palm up in front of the waist, as TODAY's first panel draws them: the
-    # thumbs out to the sides, the little fingers in, the forearms running back up to
-    # the elbows; they drop a short way together (the arrows outside the hands)
-    return fig(palm_up("Y", (-9.5, 13), scale=0.42, squash=0.8, elbow=(-17, 18)),
-               palm_up("Y", (9.5, 13), flip=True, scale=0.42, squash=0.8, elbow=(17, 18)),
-               line_arrow((-21.5, 13), (-21.5, 3.5)), line_arrow((21.5, 13), (21.5, 3.5)))
+    # thumbs out to the sides, the little fingers toward the viewer and in, the
+    # forearms running back up to the elbows; they drop a short way together (the
+    # arrows under the thumbs)
+    return fig(palm_up("Yup", (-11, 19), scale=0.48, squash=0.8, elbow=(-19, 25)),
+               palm_up("Yup", (11, 19), flip=True, scale=0.48, squash=0.8, elbow=(19, 25)),
+               line_arrow((-21.5, 14), (-21.5, 4)), line_arrow((21.5, 14), (21.5, 4)))
 
 
 def parent(place):
@@ -403,13 +404,13 @@ def time():
 def today():
     # NOW on the left (Y hands palm up, dropping), then DAY on the right: the right
     # elbow rests on the back of the left hand and the index arcs down (dashed)
-    return fig(palm_up("Y", (-39, 44), scale=0.34, squash=0.8, elbow=(-44, 48)),
-               palm_up("Y", (-23, 44), flip=True, scale=0.34, squash=0.8, elbow=(-18, 48)),
-               line_arrow((-39, 33.5), (-39, 26.5)), line_arrow((-23, 33.5), (-23, 26.5)),
+    return fig(palm_up("Yup", (-37, 46), scale=0.42, squash=0.8, elbow=(-43, 51)),
+               palm_up("Yup", (-20, 46), flip=True, scale=0.42, squash=0.8, elbow=(-14, 51)),
+               line_arrow((-38.5, 34), (-38.5, 25)), line_arrow((-18.5, 34), (-18.5, 25)),
                hand("side", (31, 11), rot=90, flip=True, dz=10, arm=9, anchor=(10, 0)),
                hand("1", (12, 30), dz=20, arm=17, scale=0.5, wrist=10),
                dashed(hand("1", (21, 22), rot=-50, scale=0.5)),
-               arrow([(9, 52.5), (20, 52), (29, 47), (33, 42)], size=3), then_arrow((-13, 34), (-5, 34)), figure=False)
+               arrow([(9, 52.5), (20, 52), (29, 47), (33, 42)], size=3), then_arrow((-8, 34), (-1, 34)), figure=False)
 
 
 def tomorrow():
@@ -523,17 +524,18 @@ def yes():
 
 def yesterday():
     # the thumb tip beside the mouth, the fist below the jaw (the long thumb, so that
-    # the fist does not cover the mouth), then back in an arc across the cheek, clear of
-    # the face's lines, to the small dashed hand on the cheek in front of the ear,
-    # below the eye
+    # the fist does not cover the mouth), then back in a long arc up across the cheek,
+    # below the eye, and down to the dashed hand in front of the ear: its thumb up on
+    # the cheek, its fist on the jaw behind; the head stops short of the thumb
     corner = profile_point("mouth corner", CHEEK, CHEEK_SIZE)
     corner = (corner[0] - 1, corner[1] - 1)
     ear = profile_point("ear", CHEEK, CHEEK_SIZE)
-    end = (ear[0] + 3.5, ear[1] - 2.5)
+    end = (ear[0] + 4.5, ear[1] - 1.5)
     return fig(profile(CHEEK, CHEEK_SIZE),
                hand("Along", corner, rot=-10, flip=True, dz=10, anchor=(26, 40), wrist_x=12, arm=14, scale=0.4),
-               dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.3)),
-               arc_arrow(-3, corner[1] + 2, 5, 7, 10, 150, size=3),
+               dashed(hand("A", end, rot=-55, flip=True, anchor=(29, 35), scale=0.34)),
+               arrow([(corner[0] + 1.5, corner[1] + 3), (corner[0] + 1, corner[1] + 7.5), (corner[0] - 2, corner[1] + 10.5),
+                      (end[0] + 4.5, end[1] + 4.5), (end[0] + 1.5, end[1] + 2)], size=3),
                touch(corner, r=1.8), figure=False)
 
 
