@@ -360,14 +360,17 @@ def stop():
 
 
 def teach():
-    # flat O hands beside the forehead (the far one a little behind) move forward, twice
+    # flat O hands beside the forehead, the far one a little behind and above the near
+    # one, drawn large so that the thumb closing under the fingertips shows; they move
+    # forward, twice: the dashed hand, where the movement ends, well clear of them, and
+    # the arrow in the gap between them
     fore = profile_point("forehead", FRONT, FRONT_SIZE)
-    at = (fore[0] + 7, fore[1] - 7)
+    at = (fore[0] + 6, fore[1] - 9)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("flatO", (at[0] - 2.5, at[1] + 3), rot=-80, anchor=(12, 0), scale=0.5),
-               hand("flatO", at, rot=-80, dz=10, anchor=(12, 0), scale=0.5),
-               dashed(hand("flatO", (at[0] + 20, at[1]), rot=-80, anchor=(12, 0), scale=0.5)),
-               line_arrow((at[0] + 10.8, at[1] + 13.9), (at[0] + 18, at[1] + 12), heads=2, size=3), figure=False)
+               hand("flatO", (at[0] - 1, at[1] + 9.5), rot=-80, anchor=(12, 0), scale=0.55),
+               hand("flatO", at, rot=-80, dz=10, anchor=(12, 0), scale=0.55),
+               dashed(hand("flatO", (at[0] + 34, at[1]), rot=-80, anchor=(12, 0), scale=0.55)),
+               line_arrow((at[0] + 23, at[1] + 4), (at[0] + 30.5, at[1] + 4), heads=2, size=3), figure=False)
 
 
 def thank_you():
