@@ -211,7 +211,7 @@ def shape(name):
              "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "1longpalm": lambda: long_index(nail=False), "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
-             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True), "Yup": y_palm_up}
+             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True), "Yup": y_palm_up, "Hapart": h_apart}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()
@@ -263,6 +263,21 @@ def y_palm_up():
     thumb = part_limb([(20, 10), (29, 8), (38, 5)], Z_THUMB, w=6.5, tip=2.5)
     little.merge = thumb.merge = [pm]
     return [pm, little, *fist(("ring", "middle", "index")), thumb]
+
+
+def h_apart():
+    """H with a clear gap between the index and the middle finger (the alphabet's H
+    holds them together), so that the two fingers stay two when another hand crosses
+    them: both straight and pointing to the right, with rounded closed tips."""
+    pm = blob([(3, 5), (3, 10), (1, 16), (1, 28), (4, 32), (16, 32), (20, 29), (20, 8), (15, 5)],
+              Z_PALM, skip={8})
+    index = blob([(16, 25), (44, 25), (46.5, 26.5), (46.5, 29.5), (44, 31), (16, 31)], Z_FINGER + 1, skip={5},
+                 merge=[pm])
+    middle = blob([(16, 15), (43, 15), (45.5, 16.5), (45.5, 19.5), (43, 21), (16, 21)], Z_FINGER, skip={5},
+                  merge=[pm])
+    curls = blob([(14, 15), (21, 15), (24, 13), (24, 7), (21, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
+                 lines=[[(18, 10), (24, 10)]])
+    return [pm, middle, index, curls]
 
 
 def back_fist():

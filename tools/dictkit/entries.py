@@ -273,11 +273,12 @@ def mother():
 
 
 def name():
-    # the right H fingers cross over the middle of the left ones and tap them, in front
-    # of the body: drawn large without the signer, so that both fingers of each H show
-    return fig(hand("H", (26, 14), flip=True, dz=10, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
-               hand("H", (-18, 23), rot=-40, dz=20, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
-               touch((8, 26)), line_arrow((1, 37.5), (8, 34), heads=2), figure=False)
+    # the right H fingers come down across the middle of the left ones, nearly at a
+    # right angle, and tap them, in front of the body: drawn large without the signer,
+    # each H with a gap between its two fingers, so that both fingers of each show
+    return fig(hand("Hapart", (25, 10), rot=-8, flip=True, dz=10, anchor=(9, 5), arm=30, wrist=12, scale=0.7),
+               hand("Hapart", (-3, 40), rot=-85, dz=20, anchor=(9, 5), arm=30, wrist=12, scale=0.7),
+               touch((4.2, 31.5)), line_arrow((19, 42), (19.5, 34.5), heads=2), figure=False)
 
 
 def no():
