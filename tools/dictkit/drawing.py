@@ -211,7 +211,7 @@ def shape(name):
              "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "1longpalm": lambda: long_index(nail=False), "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
-             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True), "Yup": y_palm_up, "Hapart": h_apart}
+             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True), "Yup": y_palm_up, "Hapart": h_apart, "5up": palm_up_five}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()
@@ -278,6 +278,20 @@ def h_apart():
     curls = blob([(14, 15), (21, 15), (24, 13), (24, 7), (21, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
                  lines=[[(18, 10), (24, 10)]])
     return [pm, middle, index, curls]
+
+
+def palm_up_five():
+    """The open hand for a hand held palm up (drawn upright, palm forward, to be turned
+    fingers down and shortened): the four fingers a little apart and shorter than the
+    5's, as fingers pointing toward the viewer look; the thumb out to the right, a
+    closed finger joined to the palm; two creases across the palm show its inside."""
+    pm = front()
+    parts = [pm] + [up(pm, f, a, top=t) for f, a, t in (("little", 9, 31), ("ring", 3, 35), ("middle", -3, 36),
+                                                       ("index", -9, 34))]
+    thumb = part_limb([(19, 8), (28, 12), (35, 17)], Z_THUMB, w=6.5, tip=2.5)
+    thumb.merge = [pm]
+    crease = mark([[(3, 14), (10, 12), (17, 9)], [(6, 7), (12, 6)]], z=Z_PALM + 0.5)
+    return parts + [thumb, crease]
 
 
 def back_fist():

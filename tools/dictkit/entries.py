@@ -455,14 +455,15 @@ def water():
 
 
 def what():
-    # open hands held out in front of the body, palms up, the fingers forward and out
-    # to the sides as the viewer sees them from a little above (the palms and their
-    # creases showing), the forearms running back up to the elbows; they shake a little
-    # from side to side: a straight arrow with heads at both ends under each hand
-    return fig(palm_up("5palm", (-9, 15), rot=-50, scale=0.45, squash=0.6, elbow=(-16, 21)),
-               palm_up("5palm", (9, 15), flip=True, rot=50, scale=0.45, squash=0.6, elbow=(16, 21)),
-               line_arrow((-6, 3), (-20, 3), both=True, size=2.8),
-               line_arrow((6, 3), (20, 3), both=True, size=2.8), expression="question")
+    # open hands held out in front of the body, palms up, the fingers forward and a
+    # little out to the sides as the viewer sees them from a little above (the palms
+    # and their creases showing, the thumbs out to the sides), the forearms running
+    # back up to the elbows; they shake a little from side to side: a straight arrow
+    # with heads at both ends under each hand
+    return fig(palm_up("5up", (-10, 19), rot=-20, scale=0.45, squash=0.7, elbow=(-17, 25)),
+               palm_up("5up", (10, 19), flip=True, rot=20, scale=0.45, squash=0.7, elbow=(17, 25)),
+               line_arrow((-5, 5), (-19, 5), both=True, size=2.8),
+               line_arrow((5, 5), (19, 5), both=True, size=2.8), expression="question")
 
 
 def when():
