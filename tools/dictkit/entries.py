@@ -222,14 +222,15 @@ def learn():
 
 
 def like():
-    # seen from the side, the hands drawn large so that the bent middle finger and the
-    # thumb show: the open 8 hand, its middle finger bent to touch the chest; the hand
-    # pulls forward, closing middle finger and thumb together (the dashed 8 hand)
+    # seen from the side: the open 8 hand, its middle finger bent to touch the chest
+    # (dashed, where the movement starts); the hand pulls forward, closing middle
+    # finger and thumb together: the 8 hand where it ends is drawn solid and large, so
+    # that the middle fingertip on the thumb tip shows
     chest = profile_point("chest", FRONT, FRONT_SIZE)
     at = (chest[0] + 11.5, 2)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("open8side", at, flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.75),
-               dashed(hand("8side", (at[0] + 24, at[1]), flip=True, anchor=(10, 0), scale=0.75)),
+               dashed(hand("open8side", at, flip=True, anchor=(10, 0), scale=0.75)),
+               hand("8side", (at[0] + 27, at[1]), flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.95),
                touch((chest[0] - 0.5, at[1] + 20)),
                line_arrow((at[0] + 3.5, at[1] + 33.5), (at[0] + 18, at[1] + 33.5), size=3), figure=False)
 
@@ -283,14 +284,14 @@ def name():
 
 def no():
     # seen from the side, the hand in front of the shoulder: the index and middle
-    # finger held out above the thumb (dashed, behind) snap down onto it (the closed
-    # hand, solid), twice
+    # finger held out above the thumb, drawn solid and large, snap down onto it (the
+    # closed hand, dashed, in the beak's opening), twice
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 8, 16)
+    at = (chest[0] + 8, 14)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("noclosed", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
-               dashed(hand("no", at, anchor=(9, 0), scale=0.65)),
-               arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -40, heads=2, size=2.5), figure=False)
+               hand("no", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.8),
+               dashed(hand("noclosed", at, anchor=(9, 0), scale=0.8)),
+               arc_arrow(at[0] + 27, at[1] + 19, 6, 8, 100, -30, heads=2, size=2.5), figure=False)
 
 
 def now():
