@@ -211,7 +211,7 @@ def shape(name):
              "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "1longpalm": lambda: long_index(nail=False), "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
-             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True), "Yup": y_palm_up, "Hapart": h_apart, "5up": palm_up_five}
+             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True), "Yup": y_palm_up, "Hapart": h_apart, "5up": palm_up_five, "Wwide": lambda: back_w(24)}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()
@@ -234,11 +234,12 @@ def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
     return parts
 
 
-def back_w():
-    """W seen from the back: index, middle and ring finger up and spread, their nails
-    showing, the little finger folded down (its knuckle) and the thumb hidden."""
+def back_w(spread=12):
+    """W seen from the back: index, middle and ring finger up and spread (the outer two
+    spread degrees from the middle one), their nails showing, the little finger folded
+    down (its knuckle) and the thumb hidden."""
     pm = back()
-    return [pm, bup(pm, "index", 12), bup(pm, "middle", 0), bup(pm, "ring", -12), *knuckles([18], 27, 21)]
+    return [pm, bup(pm, "index", spread), bup(pm, "middle", 0), bup(pm, "ring", -spread), *knuckles([18], 27, 21)]
 
 
 def palm_five():

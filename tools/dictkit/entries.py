@@ -118,10 +118,11 @@ def eat():
 
 
 def family():
-    # F hands side by side, palms forward; each circles out and around to the front on
-    # a level path (the flat ellipse) until the little fingers meet
-    return fig(hand("F", (-6, 10), dz=10, arm=4, scale=0.45), hand("F", (6, 10), flip=True, dz=10, arm=4, scale=0.45),
-               arc_arrow(0, 12, 24, 7, 125, 262, steps=10), arc_arrow(0, 12, 24, 7, 55, -82, steps=10))
+    # F hands side by side, palms forward, a gap between their rings so that each
+    # shows; each circles out and around to the front on a level path (the flat
+    # ellipse) until the little fingers meet
+    return fig(hand("F", (-9.5, 10), dz=10, arm=4, scale=0.45), hand("F", (9.5, 10), flip=True, dz=10, arm=4, scale=0.45),
+               arc_arrow(0, 11.5, 24, 8, 125, 262, steps=10), arc_arrow(0, 11.5, 24, 8, 55, -82, steps=10))
 
 
 def father():
@@ -450,8 +451,8 @@ def water():
     # index nearest the face), taps the chin with the index tip
     chin = profile_point("chin", WATERP, WATERP_SIZE)
     return fig(profile(WATERP, WATERP_SIZE),
-               hand("Wback", chin, dz=10, anchor=(-1.2, 38.5), wrist_x=12, arm=14, scale=0.45),
-               touch(chin), line_arrow((chin[0] + 12.9, chin[1] + 1.6), (chin[0] + 5.7, chin[1] + 3.5), heads=2),
+               hand("Wwide", chin, dz=10, anchor=(-4.5, 37), wrist_x=12, arm=14, scale=0.5),
+               touch(chin), line_arrow((chin[0] + 14, chin[1] + 3), (chin[0] + 6.5, chin[1] + 5), heads=2),
                figure=False)
 
 
