@@ -130,11 +130,12 @@ def father():
 
 
 def finished():
-    # both open hands, palms in, twist sharply outward at the wrist: the dashed hands,
-    # just outward, end palms forward
-    return fig(hand("5back", (-9, 3), dz=10, arm=4, scale=0.42), hand("5back", (9, 3), flip=True, dz=10, arm=4, scale=0.42),
-               dashed(hand("5palm", (-13, 3), rot=40, scale=0.42)), dashed(hand("5palm", (13, 3), rot=-40, flip=True, scale=0.42)),
-               arc_arrow(-9, 3, 19, 19, 78, 122, size=3), arc_arrow(9, 3, 19, 19, 102, 58, size=3))
+    # both open hands, palms in, twist sharply outward at the wrist: a short twist
+    # arrow curls out from under each wrist toward the dashed hand, which ends out to
+    # the side with the palm forward
+    return fig(hand("5back", (-9, 5), dz=10, arm=4, scale=0.42), hand("5back", (9, 5), flip=True, dz=10, arm=4, scale=0.42),
+               dashed(hand("5palm", (-28, 5), rot=25, scale=0.42)), dashed(hand("5palm", (28, 5), rot=-25, flip=True, scale=0.42)),
+               arc_arrow(-18, 8, 4.5, 4, 0, -180, steps=9, size=3), arc_arrow(18, 8, 4.5, 4, 180, 360, steps=9, size=3))
 
 
 def friend():
@@ -214,11 +215,12 @@ def know():
 
 
 def learn():
-    # the fingertips pick up from the left palm, closed into the flat O (dashed: a claw
-    # cut into dashes is a tangle on the page), and the flat O is put at the forehead
+    # the fingertips pick up from the left palm, closing into the flat O (solid, its
+    # forearm rising behind it), and the flat O is put at the forehead (dashed, where
+    # the movement ends)
     return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10, arm=10),
-               dashed(hand("flatO", (6, 24), rot=180, scale=0.45)),
-               hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), touch((10.5, 9.5)),
+               hand("flatO", (6, 24), rot=180, dz=20, arm=8, scale=0.45),
+               dashed(hand("flatO", (-18, 40), rot=-50)), touch((10.5, 9.5)),
                touch((-3.5, 53.5)), line_arrow((-0.5, 16.5), (-5, 27), heads=2, size=3))
 
 
