@@ -135,7 +135,7 @@ def finished():
     # the side with the palm forward
     return fig(hand("5back", (-9, 5), dz=10, arm=4, scale=0.42), hand("5back", (9, 5), flip=True, dz=10, arm=4, scale=0.42),
                dashed(hand("5palm", (-28, 5), rot=25, scale=0.42)), dashed(hand("5palm", (28, 5), rot=-25, flip=True, scale=0.42)),
-               arc_arrow(-18, 8, 4.5, 4, 0, -180, steps=9, size=3), arc_arrow(18, 8, 4.5, 4, 180, 360, steps=9, size=3))
+               arc_arrow(-17.5, 5.5, 4.5, 3.5, 0, -180, steps=9, size=3), arc_arrow(17.5, 5.5, 4.5, 3.5, 180, 360, steps=9, size=3))
 
 
 def friend():
