@@ -211,7 +211,7 @@ def shape(name):
              "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "1longpalm": lambda: long_index(nail=False), "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
-             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True)}
+             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True), "Yup": y_palm_up, "Hapart": h_apart, "5up": palm_up_five, "Wwide": lambda: back_w(24)}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()
@@ -234,11 +234,12 @@ def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
     return parts
 
 
-def back_w():
-    """W seen from the back: index, middle and ring finger up and spread, their nails
-    showing, the little finger folded down (its knuckle) and the thumb hidden."""
+def back_w(spread=12):
+    """W seen from the back: index, middle and ring finger up and spread (the outer two
+    spread degrees from the middle one), their nails showing, the little finger folded
+    down (its knuckle) and the thumb hidden."""
     pm = back()
-    return [pm, bup(pm, "index", 12), bup(pm, "middle", 0), bup(pm, "ring", -12), *knuckles([18], 27, 21)]
+    return [pm, bup(pm, "index", spread), bup(pm, "middle", 0), bup(pm, "ring", -spread), *knuckles([18], 27, 21)]
 
 
 def palm_five():
@@ -249,6 +250,48 @@ def palm_five():
     thumb = blob([(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)],
                  Z_THUMB, skip={8}, merge=[pm])
     crease = mark([[(3, 13), (10, 11), (17, 8)]], z=Z_PALM + 0.5)
+    return parts + [thumb, crease]
+
+
+def y_palm_up():
+    """Y for a hand held palm up (drawn upright, palm forward, to be turned fingers down
+    and shortened): the three middle fingers folded onto the palm, the little finger
+    out from the top of the palm leaning well away to the left and the thumb straight
+    out to the right, each a closed finger joined to the palm, so that once the hand is
+    turned they point apart, the one toward the viewer and in, the other out to the side."""
+    pm = front()
+    little = part_limb([(3, 18), (1.5, 27), (-1.5, 34)], Z_FINGER, w=6.5, tip=2.5)
+    thumb = part_limb([(20, 10), (29, 8), (38, 5)], Z_THUMB, w=6.5, tip=2.5)
+    little.merge = thumb.merge = [pm]
+    return [pm, little, *fist(("ring", "middle", "index")), thumb]
+
+
+def h_apart():
+    """H with a clear gap between the index and the middle finger (the alphabet's H
+    holds them together), so that the two fingers stay two when another hand crosses
+    them: both straight and pointing to the right, with rounded closed tips."""
+    pm = blob([(3, 5), (3, 10), (1, 16), (1, 28), (4, 32), (16, 32), (20, 29), (20, 8), (15, 5)],
+              Z_PALM, skip={8})
+    index = blob([(16, 25), (44, 25), (46.5, 26.5), (46.5, 29.5), (44, 31), (16, 31)], Z_FINGER + 1, skip={5},
+                 merge=[pm])
+    middle = blob([(16, 15), (43, 15), (45.5, 16.5), (45.5, 19.5), (43, 21), (16, 21)], Z_FINGER, skip={5},
+                  merge=[pm])
+    curls = blob([(14, 15), (21, 15), (24, 13), (24, 7), (21, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
+                 lines=[[(18, 10), (24, 10)]])
+    return [pm, middle, index, curls]
+
+
+def palm_up_five():
+    """The open hand for a hand held palm up (drawn upright, palm forward, to be turned
+    fingers down and shortened): the four fingers a little apart and shorter than the
+    5's, as fingers pointing toward the viewer look; the thumb out to the right, a
+    closed finger joined to the palm; two creases across the palm show its inside."""
+    pm = front()
+    parts = [pm] + [up(pm, f, a, top=t) for f, a, t in (("little", 9, 31), ("ring", 3, 35), ("middle", -3, 36),
+                                                       ("index", -9, 34))]
+    thumb = part_limb([(19, 8), (28, 12), (35, 17)], Z_THUMB, w=6.5, tip=2.5)
+    thumb.merge = [pm]
+    crease = mark([[(3, 14), (10, 12), (17, 9)], [(6, 7), (12, 6)]], z=Z_PALM + 0.5)
     return parts + [thumb, crease]
 
 

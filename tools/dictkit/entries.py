@@ -121,10 +121,11 @@ def eat():
 
 
 def family():
-    # F hands side by side, palms forward; each circles out and around to the front on
-    # a level path (the flat ellipse) until the little fingers meet
-    return fig(hand("F", (-6, 10), dz=10, arm=4, scale=0.45), hand("F", (6, 10), flip=True, dz=10, arm=4, scale=0.45),
-               arc_arrow(0, 12, 24, 7, 125, 262, steps=10), arc_arrow(0, 12, 24, 7, 55, -82, steps=10))
+    # F hands side by side, palms forward, a gap between their rings so that each
+    # shows; each circles out and around to the front on a level path (the flat
+    # ellipse) until the little fingers meet
+    return fig(hand("F", (-9.5, 10), dz=10, arm=4, scale=0.45), hand("F", (9.5, 10), flip=True, dz=10, arm=4, scale=0.45),
+               arc_arrow(0, 11.5, 24, 8, 125, 262, steps=10), arc_arrow(0, 11.5, 24, 8, 55, -82, steps=10))
 
 
 def father():
@@ -132,11 +133,12 @@ def father():
 
 
 def finished():
-    # both open hands, palms in, twist sharply outward at the wrist: the dashed hands,
-    # just outward, end palms forward
-    return fig(hand("5back", (-9, 3), dz=10, arm=4, scale=0.42), hand("5back", (9, 3), flip=True, dz=10, arm=4, scale=0.42),
-               dashed(hand("5palm", (-13, 3), rot=40, scale=0.42)), dashed(hand("5palm", (13, 3), rot=-40, flip=True, scale=0.42)),
-               arc_arrow(-9, 3, 19, 19, 78, 122, size=3), arc_arrow(9, 3, 19, 19, 102, 58, size=3))
+    # both open hands, palms in, twist sharply outward at the wrist: a short twist
+    # arrow curls out from under each wrist toward the dashed hand, which ends out to
+    # the side with the palm forward
+    return fig(hand("5back", (-9, 5), dz=10, arm=4, scale=0.42), hand("5back", (9, 5), flip=True, dz=10, arm=4, scale=0.42),
+               dashed(hand("5palm", (-28, 5), rot=25, scale=0.42)), dashed(hand("5palm", (28, 5), rot=-25, flip=True, scale=0.42)),
+               arc_arrow(-17.5, 5.5, 4.5, 3.5, 0, -180, steps=9, size=3), arc_arrow(17.5, 5.5, 4.5, 3.5, 180, 360, steps=9, size=3))
 
 
 def friend():
@@ -221,23 +223,25 @@ def know():
 
 
 def learn():
-    # the fingertips pick up from the left palm, closed into the flat O (dashed: a claw
-    # cut into dashes is a tangle on the page), and the flat O is put at the forehead
+    # the fingertips pick up from the left palm, closing into the flat O (solid, its
+    # forearm rising behind it), and the flat O is put at the forehead (dashed, where
+    # the movement ends)
     return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10, arm=10),
-               dashed(hand("flatO", (6, 24), rot=180, scale=0.45)),
-               hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), touch((10.5, 9.5)),
+               hand("flatO", (6, 24), rot=180, dz=20, arm=8, scale=0.45),
+               dashed(hand("flatO", (-18, 40), rot=-50)), touch((10.5, 9.5)),
                touch((-3.5, 53.5)), line_arrow((-0.5, 16.5), (-5, 27), heads=2, size=3))
 
 
 def like():
-    # seen from the side, the hands drawn large so that the bent middle finger and the
-    # thumb show: the open 8 hand, its middle finger bent to touch the chest; the hand
-    # pulls forward, closing middle finger and thumb together (the dashed 8 hand)
+    # seen from the side: the open 8 hand, its middle finger bent to touch the chest
+    # (dashed, where the movement starts); the hand pulls forward, closing middle
+    # finger and thumb together: the 8 hand where it ends is drawn solid and large, so
+    # that the middle fingertip on the thumb tip shows
     chest = profile_point("chest", FRONT, FRONT_SIZE)
     at = (chest[0] + 11.5, 2)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("open8side", at, flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.75),
-               dashed(hand("8side", (at[0] + 24, at[1]), flip=True, anchor=(10, 0), scale=0.75)),
+               dashed(hand("open8side", at, flip=True, anchor=(10, 0), scale=0.75)),
+               hand("8side", (at[0] + 27, at[1]), flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.95),
                touch((chest[0] - 0.5, at[1] + 20)),
                line_arrow((at[0] + 3.5, at[1] + 33.5), (at[0] + 18, at[1] + 33.5), size=3), figure=False)
 
@@ -285,32 +289,34 @@ def mother():
 
 
 def name():
-    # the right H fingers cross over the middle of the left ones and tap them, in front
-    # of the body: drawn large without the signer, so that both fingers of each H show
-    return fig(hand("H", (26, 14), flip=True, dz=10, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
-               hand("H", (-18, 23), rot=-40, dz=20, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
-               touch((8, 26)), line_arrow((1, 37.5), (8, 34), heads=2), figure=False)
+    # the right H fingers come down across the middle of the left ones, nearly at a
+    # right angle, and tap them, in front of the body: drawn large without the signer,
+    # each H with a gap between its two fingers, so that both fingers of each show
+    return fig(hand("Hapart", (25, 10), rot=-8, flip=True, dz=10, anchor=(9, 5), arm=30, wrist=12, scale=0.7),
+               hand("Hapart", (-3, 40), rot=-85, dz=20, anchor=(9, 5), arm=30, wrist=12, scale=0.7),
+               touch((4.2, 31.5)), line_arrow((19, 42), (19.5, 34.5), heads=2), figure=False)
 
 
 def no():
     # seen from the side, the hand in front of the shoulder: the index and middle
-    # finger held out above the thumb (dashed, behind) snap down onto it (the closed
-    # hand, solid), twice
+    # finger held out above the thumb, drawn solid and large, snap down onto it (the
+    # closed hand, dashed, in the beak's opening), twice
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 8, 16)
+    at = (chest[0] + 8, 14)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("noclosed", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
-               dashed(hand("no", at, anchor=(9, 0), scale=0.65)),
-               arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -40, heads=2, size=2.5), figure=False)
+               hand("no", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.8),
+               dashed(hand("noclosed", at, anchor=(9, 0), scale=0.8)),
+               arc_arrow(at[0] + 27, at[1] + 19, 6, 8, 100, -30, heads=2, size=2.5), figure=False)
 
 
 def now():
     # Y hands palm up in front of the waist, as TODAY's first panel draws them: the
-    # thumbs out to the sides, the little fingers in, the forearms running back up to
-    # the elbows; they drop a short way together (the arrows outside the hands)
-    return fig(palm_up("Y", (-9.5, 13), scale=0.42, squash=0.8, elbow=(-17, 18)),
-               palm_up("Y", (9.5, 13), flip=True, scale=0.42, squash=0.8, elbow=(17, 18)),
-               line_arrow((-21.5, 13), (-21.5, 3.5)), line_arrow((21.5, 13), (21.5, 3.5)))
+    # thumbs out to the sides, the little fingers toward the viewer and in, the
+    # forearms running back up to the elbows; they drop a short way together (the
+    # arrows under the thumbs)
+    return fig(palm_up("Yup", (-11, 19), scale=0.48, squash=0.8, elbow=(-19, 25)),
+               palm_up("Yup", (11, 19), flip=True, scale=0.48, squash=0.8, elbow=(19, 25)),
+               line_arrow((-21.5, 14), (-21.5, 4)), line_arrow((21.5, 14), (21.5, 4)))
 
 
 def parent(place):
@@ -374,14 +380,17 @@ def stop():
 
 
 def teach():
-    # flat O hands beside the forehead (the far one a little behind) move forward, twice
+    # flat O hands beside the forehead, the far one a little behind and above the near
+    # one, drawn large so that the thumb closing under the fingertips shows; they move
+    # forward, twice: the dashed hand, where the movement ends, well clear of them, and
+    # the arrow in the gap between them
     fore = profile_point("forehead", FRONT, FRONT_SIZE)
-    at = (fore[0] + 7, fore[1] - 7)
+    at = (fore[0] + 6, fore[1] - 9)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("flatO", (at[0] - 2.5, at[1] + 3), rot=-80, anchor=(12, 0), scale=0.5),
-               hand("flatO", at, rot=-80, dz=10, anchor=(12, 0), scale=0.5),
-               dashed(hand("flatO", (at[0] + 20, at[1]), rot=-80, anchor=(12, 0), scale=0.5)),
-               line_arrow((at[0] + 10.8, at[1] + 13.9), (at[0] + 18, at[1] + 12), heads=2, size=3), figure=False)
+               hand("flatO", (at[0] - 1, at[1] + 9.5), rot=-80, anchor=(12, 0), scale=0.55),
+               hand("flatO", at, rot=-80, dz=10, anchor=(12, 0), scale=0.55),
+               dashed(hand("flatO", (at[0] + 34, at[1]), rot=-80, anchor=(12, 0), scale=0.55)),
+               line_arrow((at[0] + 23, at[1] + 4), (at[0] + 30.5, at[1] + 4), heads=2, size=3), figure=False)
 
 
 def thank_you():
@@ -418,13 +427,13 @@ def time():
 def today():
     # NOW on the left (Y hands palm up, dropping), then DAY on the right: the right
     # elbow rests on the back of the left hand and the index arcs down (dashed)
-    return fig(palm_up("Y", (-39, 44), scale=0.34, squash=0.8, elbow=(-44, 48)),
-               palm_up("Y", (-23, 44), flip=True, scale=0.34, squash=0.8, elbow=(-18, 48)),
-               line_arrow((-39, 33.5), (-39, 26.5)), line_arrow((-23, 33.5), (-23, 26.5)),
+    return fig(palm_up("Yup", (-37, 46), scale=0.42, squash=0.8, elbow=(-43, 51)),
+               palm_up("Yup", (-20, 46), flip=True, scale=0.42, squash=0.8, elbow=(-14, 51)),
+               line_arrow((-38.5, 34), (-38.5, 25)), line_arrow((-18.5, 34), (-18.5, 25)),
                hand("side", (31, 11), rot=90, flip=True, dz=10, arm=9, anchor=(10, 0)),
                hand("1", (12, 30), dz=20, arm=17, scale=0.5, wrist=10),
                dashed(hand("1", (21, 22), rot=-50, scale=0.5)),
-               arrow([(9, 52.5), (20, 52), (29, 47), (33, 42)], size=3), then_arrow((-13, 34), (-5, 34)), figure=False)
+               arrow([(9, 52.5), (20, 52), (29, 47), (33, 42)], size=3), then_arrow((-8, 34), (-1, 34)), figure=False)
 
 
 def tomorrow():
@@ -459,20 +468,21 @@ def water():
     # index nearest the face), taps the chin with the index tip
     chin = profile_point("chin", WATERP, WATERP_SIZE)
     return fig(profile(WATERP, WATERP_SIZE),
-               hand("Wback", chin, dz=10, anchor=(-1.2, 38.5), wrist_x=12, arm=14, scale=0.45),
-               touch(chin), line_arrow((chin[0] + 12.9, chin[1] + 1.6), (chin[0] + 5.7, chin[1] + 3.5), heads=2),
+               hand("Wwide", chin, dz=10, anchor=(-4.5, 37), wrist_x=12, arm=14, scale=0.5),
+               touch(chin), line_arrow((chin[0] + 14, chin[1] + 3), (chin[0] + 6.5, chin[1] + 5), heads=2),
                figure=False)
 
 
 def what():
-    # open hands held out in front of the body, palms up, the fingers forward and out
-    # to the sides as the viewer sees them from a little above (the palms and their
-    # creases showing), the forearms running back up to the elbows; they shake a little
-    # from side to side: a straight arrow with heads at both ends under each hand
-    return fig(palm_up("5palm", (-9, 15), rot=-50, scale=0.45, squash=0.6, elbow=(-16, 21)),
-               palm_up("5palm", (9, 15), flip=True, rot=50, scale=0.45, squash=0.6, elbow=(16, 21)),
-               line_arrow((-6, 3), (-20, 3), both=True, size=2.8),
-               line_arrow((6, 3), (20, 3), both=True, size=2.8), expression="question")
+    # open hands held out in front of the body, palms up, the fingers forward and a
+    # little out to the sides as the viewer sees them from a little above (the palms
+    # and their creases showing, the thumbs out to the sides), the forearms running
+    # back up to the elbows; they shake a little from side to side: a straight arrow
+    # with heads at both ends under each hand
+    return fig(palm_up("5up", (-10, 19), rot=-20, scale=0.45, squash=0.7, elbow=(-17, 25)),
+               palm_up("5up", (10, 19), flip=True, rot=20, scale=0.45, squash=0.7, elbow=(17, 25)),
+               line_arrow((-5, 5), (-19, 5), both=True, size=2.8),
+               line_arrow((5, 5), (19, 5), both=True, size=2.8), expression="question")
 
 
 def when():
@@ -545,17 +555,18 @@ def yes():
 
 def yesterday():
     # the thumb tip beside the mouth, the fist below the jaw (the long thumb, so that
-    # the fist does not cover the mouth), then back in an arc across the cheek, clear of
-    # the face's lines, to the small dashed hand on the cheek in front of the ear,
-    # below the eye
+    # the fist does not cover the mouth), then back in a long arc up across the cheek,
+    # below the eye, and down to the dashed hand in front of the ear: its thumb up on
+    # the cheek, its fist on the jaw behind; the head stops short of the thumb
     corner = profile_point("mouth corner", CHEEK, CHEEK_SIZE)
     corner = (corner[0] - 1, corner[1] - 1)
     ear = profile_point("ear", CHEEK, CHEEK_SIZE)
-    end = (ear[0] + 3.5, ear[1] - 2.5)
+    end = (ear[0] + 4.5, ear[1] - 1.5)
     return fig(profile(CHEEK, CHEEK_SIZE),
                hand("Along", corner, rot=-10, flip=True, dz=10, anchor=(26, 40), wrist_x=12, arm=14, scale=0.4),
-               dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.3)),
-               arc_arrow(-3, corner[1] + 2, 5, 7, 10, 150, size=3),
+               dashed(hand("A", end, rot=-55, flip=True, anchor=(29, 35), scale=0.34)),
+               arrow([(corner[0] + 1.5, corner[1] + 3), (corner[0] + 1, corner[1] + 7.5), (corner[0] - 2, corner[1] + 10.5),
+                      (end[0] + 4.5, end[1] + 4.5), (end[0] + 1.5, end[1] + 2)], size=3),
                touch(corner, r=1.8), figure=False)
 
 
