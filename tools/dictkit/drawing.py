@@ -37,14 +37,12 @@ FOREHEAD = (0.0, 52.0)
 NECK_Y = 31.0
 
 
-def body(head=True, shoulders=True, face=True, expression=None, centre=HEAD, size=1.0, mouth=True):
+def body(head=True, shoulders=True, face=True, expression=None):
     """Outline of the signer: the head with ears, eyes and mouth; neck, shoulders and
     the sides of the chest. Every line hides behind the hands. expression draws the
     face that a sign asks for: "sad" (brows raised in the middle, the mouth turned
     down), "happy" (a smile) or "question" (brows drawn down and together, as a
-    question with what, who, where asks). size > 1 draws the signer larger with the
-    head's centre at centre, cut off at the bottom of the page (a sign made at the
-    face, drawn close up); face_point gives its places."""
+    question with what, who, where asks)."""
     lines = []
     hx, hy = HEAD
     if head:
@@ -62,27 +60,17 @@ def body(head=True, shoulders=True, face=True, expression=None, centre=HEAD, siz
                 lines.append([(-3.5, MOUTH[1] + 0.5), (-2, MOUTH[1] - 1), (2, MOUTH[1] - 1), (3.5, MOUTH[1] + 0.5)])
             elif expression == "question":
                 lines += [[(-5.5, EYES + 3.5), (-1.5, EYES + 2)], [(1.5, EYES + 2), (5.5, EYES + 3.5)]]
-                if mouth:
-                    lines.append([(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5),
-                                  (-2, MOUTH[1])])
+                lines.append([(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5),
+                              (-2, MOUTH[1])])
             elif expression is None:
-                if mouth:
-                    lines.append([(-3, MOUTH[1]), (3, MOUTH[1])])
+                lines.append([(-3, MOUTH[1]), (3, MOUTH[1])])
             else:
                 raise ValueError(f"no face for the expression {expression}")
     if shoulders:
         for s in (-1, 1):
             lines.append([(s * 3.5, CHIN[1] + 1), (s * 4, NECK_Y), (s * 12, 28.5), (s * 21, 26.5),
                           (s * 25, 23.5), (s * 27, 18), (s * 28, 1)])
-    if size != 1.0 or centre != HEAD:
-        lines = [piece for pl in lines for piece in above_bottom([face_point(p, centre, size) for p in pl])]
     return [tagged(mark(lines, z=BODY_Z), "body", expression=expression)]
-
-
-def face_point(p, centre=HEAD, size=1.0):
-    """Where a point of the signer drawn at size 1 (MOUTH, CHIN...) lies on the signer
-    drawn at size with the head's centre at centre."""
-    return (centre[0] + (p[0] - HEAD[0]) * size, centre[1] + (p[1] - HEAD[1]) * size)
 
 
 def tagged(part, kind, **extra):
@@ -211,7 +199,8 @@ def shape(name):
              "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
              "Sback": back_fist, "1long": long_index, "1longpalm": lambda: long_index(nail=False), "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
-             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True), "Yup": y_palm_up, "Hapart": h_apart, "5up": palm_up_five, "Wwide": lambda: back_w(24)}
+             "5palm": palm_five, "Wback": back_w, "Wwide": lambda: back_w(24), "noclosed": lambda: no_hand(closed=True),
+             "Yup": y_palm_up, "Hapart": h_apart, "5up": palm_up_five}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()

@@ -13,7 +13,7 @@ from __future__ import annotations
 
 import math
 
-from drawing import (CHIN, MOUTH, arc_arrow, arrow, body, circle_arrow, clear_contact, dashed, face_point, forearm,
+from drawing import (arc_arrow, arrow, body, circle_arrow, clear_contact, dashed, forearm,
                      hand, line_arrow, profile, profile_point, then_arrow, wiggle)
 
 
@@ -24,14 +24,12 @@ class touch:
         self.at, self.kw = at, kw
 
 
-def fig(*groups, figure=True, expression=None, close=None, mouth=True):
+def fig(*groups, figure=True, expression=None):
     """A drawing: the signer's outline (unless figure is False: a sign made in the
     space in front of the body, drawn larger without it, or one seen from the side,
     which brings its own) and the given parts; contact marks (touch) last, turned
-    clear of the lines of the rest. close = (centre, size) draws the signer larger,
-    close up on the face; mouth=False leaves out the mouth that a hand covers."""
-    parts = (body(expression=expression, mouth=mouth,
-                  **({} if close is None else {"centre": close[0], "size": close[1]})) if figure else [])
+    clear of the lines of the rest."""
+    parts = body(expression=expression) if figure else []
     for g in groups:
         if not isinstance(g, touch):
             parts += g if isinstance(g, list) else [g]
@@ -124,7 +122,8 @@ def family():
     # F hands side by side, palms forward, a gap between their rings so that each
     # shows; each circles out and around to the front on a level path (the flat
     # ellipse) until the little fingers meet
-    return fig(hand("F", (-9.5, 10), dz=10, arm=4, scale=0.45), hand("F", (9.5, 10), flip=True, dz=10, arm=4, scale=0.45),
+    return fig(hand("F", (-9.5, 10), dz=10, arm=4, scale=0.45),
+               hand("F", (9.5, 10), flip=True, dz=10, arm=4, scale=0.45),
                arc_arrow(0, 11.5, 24, 8, 125, 262, steps=10), arc_arrow(0, 11.5, 24, 8, 55, -82, steps=10))
 
 
@@ -136,9 +135,12 @@ def finished():
     # both open hands, palms in, twist sharply outward at the wrist: a short twist
     # arrow curls out from under each wrist toward the dashed hand, which ends out to
     # the side with the palm forward
-    return fig(hand("5back", (-9, 5), dz=10, arm=4, scale=0.42), hand("5back", (9, 5), flip=True, dz=10, arm=4, scale=0.42),
-               dashed(hand("5palm", (-28, 5), rot=25, scale=0.42)), dashed(hand("5palm", (28, 5), rot=-25, flip=True, scale=0.42)),
-               arc_arrow(-17.5, 5.5, 4.5, 3.5, 0, -180, steps=9, size=3), arc_arrow(17.5, 5.5, 4.5, 3.5, 180, 360, steps=9, size=3))
+    return fig(hand("5back", (-9, 5), dz=10, arm=4, scale=0.42),
+               hand("5back", (9, 5), flip=True, dz=10, arm=4, scale=0.42),
+               dashed(hand("5palm", (-28, 5), rot=25, scale=0.42)),
+               dashed(hand("5palm", (28, 5), rot=-25, flip=True, scale=0.42)),
+               arc_arrow(-17.5, 5.5, 4.5, 3.5, 0, -180, steps=9, size=3),
+               arc_arrow(17.5, 5.5, 4.5, 3.5, 180, 360, steps=9, size=3))
 
 
 def friend():
