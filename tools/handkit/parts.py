@@ -89,10 +89,15 @@ def finger(col, top, ang=0.0, w=6.0, base=KY - 3, z=Z_FINGER, nail=False, lines=
     pts = rotate(pts, ang, cx, base)
     extra = list(lines)
     if nail:
-        # the nail's lower edge, one short stroke across the fingertip: a box there
-        # closes up into a blot at the smallest size
-        nl = [(cx - 1.5, top - 4), (cx + 1.5, top - 4)]
+        # the nail seen from the back: a cap two units high under the fingertip, open at
+        # the top, so it shows as a nail and not as a blot at the smallest size
+        nl = [(cx - 1.5, top - 2.5), (cx - 1.5, top - 4.5), (cx + 1, top - 4.5), (cx + 1, top - 2.5)]
         extra.append(rotate(nl, ang, cx, base))
+        # the knuckle where the finger joins the back of the hand: a low bump across its root
+        # (level, where the finger crosses the top of the hand)
+        kx = cx - (KY - base) * math.tan(math.radians(ang))
+        h = w / 2 / math.cos(math.radians(ang))
+        extra.append([(kx - h, KY), (kx - 1.5, KY + 2), (kx + 1.5, KY + 2), (kx + h, KY)])
     return Part(pts, z, draw=open_outline(pts, {len(pts) - 1}), lines=extra, merge=list(merge or []))
 
 

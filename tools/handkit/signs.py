@@ -415,11 +415,10 @@ def thumb_folded():
     a whole digit along the lower left, its inner edge drawn across the back of the
     hand and its round tip peeking out beside the index finger's root, behind which it
     tucks in."""
-    cap = arc(0, 19.5, 3.2, 3.2, 180, 0, 6)
-    pts = [(5.5, 4), (0.5, 8.5), (-3, 13.5)] + cap + [(3.6, 14.5), (7, 8.5)]
-    # its inner edge shows only under the tip: drawn down to the wrist, it read as a
-    # stray crease across the back of the hand
-    return blob(pts, Z_FINGER - 1, skip={len(pts) - 2, len(pts) - 1})
+    cap = arc(0, 20.5, 3.4, 3.4, 180, 0, 6)
+    pts = [(5.5, 4), (0.5, 8.5), (-3.4, 14)] + cap + [(3.6, 14.5), (7, 8.5)]
+    # no inner edge is drawn: any line of it read as a crease across the back of the hand
+    return blob(pts, Z_FINGER - 1, skip={len(pts) - 3, len(pts) - 2, len(pts) - 1})
 
 
 def sign_1():
