@@ -185,11 +185,17 @@ def sign_H():
     return [pm, middle, index, curls, thumb]
 
 
+# a raised little finger, as in I, J and Y: a quarter shorter than an upright index
+# (tip at 38) and a unit slimmer
+LITTLE_TOP, LITTLE_W = 34.5, 5.0
+
+
 def i_hand():
     pm = front()
-    # the little finger stands well clear of the fist, yet stays slimmer and shorter
-    # than an index, so that I never reads as an index finger raised (1)
-    return [pm, up(pm, "little", top=38.5, w=4.6), *fist(("ring", "middle", "index")),
+    # the little finger stands well clear of the fist from its outer edge, yet a quarter
+    # shorter and a unit slimmer than an index, so that I never reads as an index finger
+    # raised (1 or D)
+    return [pm, up(pm, "little", top=LITTLE_TOP, w=LITTLE_W), *fist(("ring", "middle", "index")),
             thumb_over(8, pm=pm)]
 
 
@@ -201,7 +207,7 @@ def sign_J():
     # the I hand at the end of the movement; the little finger's starting place dashed
     # to the left and the path it traces, a J hooking under the hand
     parts = transform(i_hand(), lambda x, y: (x + 20, y))
-    start = finger(6.6, 40.5, ang=-8, base=22, w=4.6)
+    start = finger(6.6, LITTLE_TOP + 2, ang=-8, base=22, w=LITTLE_W)
     start.dashed = True
     start.hide = False
     path = arc(15, 14, 7, 9, 180, 300, 5)
@@ -373,11 +379,11 @@ def sign_X():
 
 
 def sign_Y():
-    # the two outer digits told apart: the little finger long and nearly upright from the
-    # knuckle row; the thumb short and thick, out from low on the side of the palm and
+    # the two outer digits told apart: the little finger nearly upright from the knuckle
+    # row, a quarter shorter and slimmer than an index; the thumb short and thick, out from low on the side of the palm and
     # pointing more sideways than up
     pm = front()
-    little = up(pm, "little", 14, 38)
+    little = up(pm, "little", 14, LITTLE_TOP, w=LITTLE_W)
     a = math.radians(22)
     d, n = (math.cos(a), math.sin(a)), (-math.sin(a), math.cos(a))
     root, length, h = (21.5, 8.5), 11.5, 3.9
