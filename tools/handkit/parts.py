@@ -188,14 +188,16 @@ def thumb_over(tip_x, y=19, z=Z_THUMB + 1, pm=None):
     return blob(pts, z, skip={11})
 
 
-def thumb_beside(pm, top=35):
-    """The thumb standing up beside the index finger, well above the fist: a gap runs
-    between its inner edge and the fist's side, so that the two outlines never merge
-    into one, and its nail shows as a stroke under the tip."""
-    x0, x1 = 26.6, 32
+def thumb_beside(pm, top=30):
+    """The thumb held straight up against the side of the index finger, its tip a little
+    above the fist: a line of gap runs along its inner edge beside the fist's side, so
+    that the two outlines never merge into one, and its nail shows under the tip. The
+    inner edge stops at the heel of the hand: drawn on down to the wrist it made a wedge
+    that set the thumb apart like a thumb raised."""
+    x0, x1 = 25.6, 31
     pts = [(19, 3), (26, 8), (x1, 13), (x1, top - 2), (x1 - 1, top), (x0 + 1, top), (x0, top - 2),
-           (x0, 15), (22, 9)]
-    return blob(pts, Z_THUMB, skip={8}, merge=[pm], lines=[[(x0 + 1.2, top - 4), (x1 - 1.2, top - 4)]])
+           (x0, 14), (24, 12)]
+    return blob(pts, Z_THUMB, skip={7, 8}, merge=[pm], lines=[[(x0 + 1.2, top - 3.5), (x1 - 1.2, top - 3.5)]])
 
 
 def thumb_palm(tip=(9, 12), pm=None, z=Z_THUMB):
