@@ -331,21 +331,18 @@ def sign_S():
 
 
 def sign_T():
-    # the index is a short hook well down over the top of the fist, lower than the middle
-    # finger, its tip folded over the thumb; the thumb's tip, nearly a finger's width,
-    # pushes up between the index and middle finger as a round dome over the index, its
-    # body hidden in the fist (a taller tip, or one boxed in by its nail, reads as a
-    # finger raised)
+    # the index is a short plain hook well down over the top of the fist, lower than the
+    # middle finger, its tip folded over the thumb; the thumb's round tip, with its nail,
+    # pushes up between the index and middle finger, a few units above both, its body
+    # hidden in the fist (a crease on the index's outer edge read as A's thumb beside the
+    # fist, and a low dome was lost among the knuckles)
     pm = front()
     fingers = fist(("little", "ring", "middle"))
-    index = curled(I, 24, 17, z=Z_THUMB + 1, crease=20.5)
-    # the dome stands on the line between the two fingers, over the middle finger's top
-    # corner; its right side runs down to the index's top, its left side ends in the
-    # middle finger, so no edge of it crosses the fist
-    r, cx, cy = 3.4, 18.4, 27.2
-    cap = arc(cx, cy, r, r, 0, 180, 8)
-    thumb = blob([(cx + r, 23)] + cap + [(M + 6, cy), (M + 6, 23)], Z_CURL + 0.5,
-                 skip={len(cap), len(cap) + 2})
+    index = curled(I, 24, 17, z=Z_THUMB + 1)
+    r, cx, top = 2.6, 18.2, 33
+    cap = arc(cx, top - r, r, r, 0, 180, 8)
+    nail = [(cx - 1.1, top - 3.2), (cx + 1.1, top - 3.2)]
+    thumb = blob([(cx + r, 23)] + cap + [(cx - r, 23)], Z_CURL + 0.5, skip={len(cap) + 1}, lines=[nail])
     return [pm, *fingers, index, thumb]
 
 
