@@ -8,7 +8,7 @@ from __future__ import annotations
 
 import math
 
-from kit import Part, arc, mark
+from kit import Part, arc, mark, rotate
 from parts import (COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB, arrow_head, back, blob, bup,
                    curled, finger, fist, front, knuckles, part_limb, thumb_beside, thumb_over,
                    thumb_palm, up)
@@ -320,9 +320,15 @@ def sign_R():
     # index and middle finger as tall as U's, crossed in their upper half: the middle
     # finger leans right behind, the index leans left in front of it, its outline whole
     pm = front()
-    mid = finger(M + 0.5, 41, ang=-15, w=5.5, merge=[pm], z=Z_FINGER)
-    idx = finger(I, 39, ang=15, w=5.5, merge=[pm], z=Z_FINGER + 1)
-    return [pm, mid, idx, *fist(("little", "ring")), thumb_over(4, pm=pm)]
+    a, h = 15, 4.3       # the lean of each finger; half the width of the gap round the index
+    mid = finger(M + 0.5, 41, ang=-a, w=5.5, merge=[pm], z=Z_FINGER)
+    idx = finger(I, 39, ang=a, w=5.5, merge=[pm], z=Z_FINGER + 1)
+    # the middle finger's outline breaks a unit and a half short of the index on both
+    # sides where they cross, so that the index reads as the one in front
+    cx, base = I + 2.75, KY - 3
+    halo = Part(rotate([(cx - h, 22), (cx + h, 22), (cx + h, 42), (cx - h, 42)], a, cx, base),
+                Z_FINGER + 0.5, draw=[])
+    return [pm, mid, idx, halo, *fist(("little", "ring")), thumb_over(4, pm=pm)]
 
 
 def sign_S():
