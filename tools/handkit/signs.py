@@ -123,16 +123,24 @@ def sign_D():
     return [pm, up(pm, "index", top=41), ringp, thumb, opening]
 
 
+def bent_finger(col, top, bottom, w=6.0):
+    """A finger of E bent over at its middle joint, seen from the front: a round top
+    where it bends, and its tip pointing down, the line across it where the fingertip
+    begins."""
+    x0, x1, r, ry = col, col + w, w / 2, 4.0
+    cap = arc(x0 + r, top - ry, r, ry, 180, 0, 6)
+    pts = [(x0, bottom + 2)] + cap + [(x1, bottom + 2), (x1 - 1.5, bottom), (x0 + 1.5, bottom)]
+    return Part(pts, Z_CURL, lines=[[(x0 + 1.5, bottom + 3.5), (x1 - 1.5, bottom + 3.5)]])
+
+
 def sign_E():
     pm = front()
-    # the fingers stand tall, bent over at the middle joints, their tips curled down to
-    # rest on the thumb that lies low across the palm: a taller hand than S, whose thumb
-    # crosses the front of a short fist
-    tops = {"little": 31, "ring": 34, "middle": 35, "index": 34}
-    parts = [pm]
-    for f in ("little", "ring", "middle", "index"):
-        parts.append(curled(COL[f], tops[f], 18, crease=21))
-    parts.append(thumb_palm(tip=(2, 14), pm=pm, z=Z_CURL - 1))
+    # the fingers are short, bent over at the middle joints into round tops, their tips
+    # curled down to rest on the thumb that lies low across the palm: their ends overlap
+    # its upper edge; S's thumb crosses the front of a fist with square tops
+    tops = {"little": 27, "ring": 29, "middle": 30, "index": 29}
+    parts = [pm] + [bent_finger(COL[f], tops[f], 15) for f in ("little", "ring", "middle", "index")]
+    parts.append(thumb_palm(tip=(2, 13), pm=pm, z=Z_CURL - 1))
     return parts
 
 
