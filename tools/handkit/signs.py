@@ -46,7 +46,7 @@ def radial(cx, cy, r0, r1, a):
 
 
 def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), th=None, layers=0, span=80,
-              palm_at=180):
+              palm_at=180, nail=True, layer_gap=5, contact=False):
     """O, C and 0: the hand seen from the thumb side. A wrist rises from the origin
     line into the curve; the fingers arch over the top and down the right, the thumb
     curves round below, and their tips meet (open_ = 0) or stand apart by open_ degrees
@@ -54,7 +54,10 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
     that many lines along the band over its last span degrees, each ending a little
     short of the one in front, so the fingertips show side by side. The wrist meets the
     band's outer edge at angle palm_at; a tall opening wants it lower than level with
-    the centre, or the wrist's top edge crosses the opening."""
+    the centre, or the wrist's top edge crosses the opening. nail draws the thumb's nail
+    when layers > 0; layer_gap is how far (degrees) the fingertips behind the index end
+    short of the contact; contact draws the line where the fingertips and the thumb tip
+    meet."""
     wl, wr = wrist
     th = th or (outer, inner)
     # the wrist's top edge runs inside the band below the opening, so no palm line shows;
@@ -70,12 +73,14 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
     for k in range(1, layers + 1):
         f = k / (layers + 1)
         r = (inner[0] + (outer[0] - inner[0]) * f, inner[1] + (outer[1] - inner[1]) * f)
-        lines.append(arc(cx, cy, r[0], r[1], meet + open_ / 2 + 5 * k, meet + open_ / 2 + span, 5))
+        lines.append(arc(cx, cy, r[0], r[1], meet + open_ / 2 + layer_gap * k, meet + open_ / 2 + span, 5))
+    if contact:
+        lines.append(radial(cx, cy, inner, outer, meet))
     fingers = blob(band(cx, cy, outer, inner, 205, meet + open_ / 2, 14, tip=tip), Z_FINGER,
                    lines=lines, merge=[pm],
                    skip={2 * 15 + (1 if tip else 0) - 1})
     thumb_lines = []
-    if layers:
+    if layers and nail:
         # the thumb's nail near its tip
         f = 0.65
         r = (th[1][0] + (th[0][0] - th[1][0]) * f, th[1][1] + (th[0][1] - th[1][1]) * f)
@@ -422,9 +427,10 @@ def sign_0():
     # taller and tighter than the O, but still a round-ended oval that reads as a zero:
     # an opening nearly twice as tall as it is wide, the wrist meeting the band low so that its
     # edge stays below the opening; one line of fingertips behind the index, as more
-    # close up into a solid edge at the smallest size
+    # close up into a solid edge at the smallest size; the fingertips and the thumb tip meet
+    # at one short line, with no nail or fingertip line crowding it
     return side_ring(20, 25, (12.5, 18), (6.5, 11.5), -60, wrist=(9, 21),
-                     th=((11, 16.5), (6.5, 11.5)), layers=1, palm_at=200)
+                     th=((11, 16.5), (6.5, 11.5)), layers=1, palm_at=200, nail=False, layer_gap=18, contact=True)
 
 
 def thumb_folded():
