@@ -238,7 +238,7 @@ def k_hand():
     index = up(pm, "index", -9, 41, z=Z_THUMB)
     # the middle finger passes behind the curled ring finger, which ends its outline
     middle = finger(M, 37, ang=26, merge=[pm], z=Z_FINGER)
-    r, cx, cy = 3.2, 17.2, 27.6
+    r, cx, cy = 3.8, 17.2, 28
     cap = arc(cx, cy, r, r, 0, 180, 8)
     thumb = blob([(cx + r, KY)] + cap + [(cx - r, KY)], Z_FINGER - 0.5, skip={len(cap) + 1})
     curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
