@@ -435,9 +435,8 @@ def sign_0():
 
 def thumb_folded():
     """The thumb of the hand seen from the back, folded in to hold the curled fingers:
-    a whole digit along the lower left, its inner edge drawn across the back of the
-    hand and its round tip peeking out beside the index finger's root, behind which it
-    tucks in."""
+    only its outer edge along the lower left and its round tip peeking out at the side
+    beside the index finger's root, behind which it tucks in."""
     cap = arc(0, 20.5, 3.4, 3.4, 180, 0, 6)
     pts = [(5.5, 4), (0.5, 8.5), (-3.4, 14)] + cap + [(3.6, 14.5), (7, 8.5)]
     # no inner edge is drawn: any line of it read as a crease across the back of the hand
