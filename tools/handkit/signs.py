@@ -8,7 +8,7 @@ from __future__ import annotations
 
 import math
 
-from kit import Part, arc, mark
+from kit import Part, arc, mark, rotate
 from parts import (COL, KY, Z_CURL, Z_FINGER, Z_HOLE, Z_PALM, Z_THUMB, arrow_head, back, blob, bup,
                    curled, finger, fist, front, knuckles, part_limb, thumb_beside, thumb_over,
                    thumb_palm, up)
@@ -46,7 +46,7 @@ def radial(cx, cy, r0, r1, a):
 
 
 def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), th=None, layers=0, span=80,
-              palm_at=180):
+              palm_at=180, nail=True, layer_gap=5, contact=False):
     """O, C and 0: the hand seen from the thumb side. A wrist rises from the origin
     line into the curve; the fingers arch over the top and down the right, the thumb
     curves round below, and their tips meet (open_ = 0) or stand apart by open_ degrees
@@ -54,7 +54,10 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
     that many lines along the band over its last span degrees, each ending a little
     short of the one in front, so the fingertips show side by side. The wrist meets the
     band's outer edge at angle palm_at; a tall opening wants it lower than level with
-    the centre, or the wrist's top edge crosses the opening."""
+    the centre, or the wrist's top edge crosses the opening. nail draws the thumb's nail
+    when layers > 0; layer_gap is how far (degrees) the fingertips behind the index end
+    short of the contact; contact draws the line where the fingertips and the thumb tip
+    meet."""
     wl, wr = wrist
     th = th or (outer, inner)
     # the wrist's top edge runs inside the band below the opening, so no palm line shows;
@@ -70,12 +73,14 @@ def side_ring(cx, cy, outer, inner, meet, open_=0.0, wrist=(8, 16), creases=(), 
     for k in range(1, layers + 1):
         f = k / (layers + 1)
         r = (inner[0] + (outer[0] - inner[0]) * f, inner[1] + (outer[1] - inner[1]) * f)
-        lines.append(arc(cx, cy, r[0], r[1], meet + open_ / 2 + 5 * k, meet + open_ / 2 + span, 5))
+        lines.append(arc(cx, cy, r[0], r[1], meet + open_ / 2 + layer_gap * k, meet + open_ / 2 + span, 5))
+    if contact:
+        lines.append(radial(cx, cy, inner, outer, meet))
     fingers = blob(band(cx, cy, outer, inner, 205, meet + open_ / 2, 14, tip=tip), Z_FINGER,
                    lines=lines, merge=[pm],
                    skip={2 * 15 + (1 if tip else 0) - 1})
     thumb_lines = []
-    if layers:
+    if layers and nail:
         # the thumb's nail near its tip
         f = 0.65
         r = (th[1][0] + (th[0][0] - th[1][0]) * f, th[1][1] + (th[0][1] - th[1][1]) * f)
@@ -123,16 +128,24 @@ def sign_D():
     return [pm, up(pm, "index", top=41), ringp, thumb, opening]
 
 
+def bent_finger(col, top, bottom, w=6.0):
+    """A finger of E bent over at its middle joint, seen from the front: a round top
+    where it bends, and its tip pointing down, the line across it where the fingertip
+    begins."""
+    x0, x1, r, ry = col, col + w, w / 2, 4.0
+    cap = arc(x0 + r, top - ry, r, ry, 180, 0, 6)
+    pts = [(x0, bottom + 2)] + cap + [(x1, bottom + 2), (x1 - 1.5, bottom), (x0 + 1.5, bottom)]
+    return Part(pts, Z_CURL, lines=[[(x0 + 1.5, bottom + 3.5), (x1 - 1.5, bottom + 3.5)]])
+
+
 def sign_E():
     pm = front()
-    # the fingers stand tall, bent over at the middle joints, their tips curled down to
-    # rest on the thumb that lies low across the palm: a taller hand than S, whose thumb
-    # crosses the front of a short fist
-    tops = {"little": 31, "ring": 34, "middle": 35, "index": 34}
-    parts = [pm]
-    for f in ("little", "ring", "middle", "index"):
-        parts.append(curled(COL[f], tops[f], 18, crease=21))
-    parts.append(thumb_palm(tip=(2, 14), pm=pm, z=Z_CURL - 1))
+    # the fingers are short, bent over at the middle joints into round tops, their tips
+    # curled down to rest on the thumb that lies low across the palm: their ends overlap
+    # its upper edge; S's thumb crosses the front of a fist with square tops
+    tops = {"little": 27, "ring": 29, "middle": 30, "index": 29}
+    parts = [pm] + [bent_finger(COL[f], tops[f], 15) for f in ("little", "ring", "middle", "index")]
+    parts.append(thumb_palm(tip=(2, 13), pm=pm, z=Z_CURL - 1))
     return parts
 
 
@@ -185,11 +198,17 @@ def sign_H():
     return [pm, middle, index, curls, thumb]
 
 
+# a raised little finger, as in I, J and Y: a quarter shorter than an upright index
+# (tip at 38) and a unit slimmer
+LITTLE_TOP, LITTLE_W = 34.5, 5.0
+
+
 def i_hand():
     pm = front()
-    # the little finger stands well clear of the fist, yet stays slimmer and shorter
-    # than an index, so that I never reads as an index finger raised (1)
-    return [pm, up(pm, "little", top=38.5, w=4.6), *fist(("ring", "middle", "index")),
+    # the little finger stands well clear of the fist from its outer edge, yet a quarter
+    # shorter and a unit slimmer than an index, so that I never reads as an index finger
+    # raised (1 or D)
+    return [pm, up(pm, "little", top=LITTLE_TOP, w=LITTLE_W), *fist(("ring", "middle", "index")),
             thumb_over(8, pm=pm)]
 
 
@@ -201,7 +220,7 @@ def sign_J():
     # the I hand at the end of the movement; the little finger's starting place dashed
     # to the left and the path it traces, a J hooking under the hand
     parts = transform(i_hand(), lambda x, y: (x + 20, y))
-    start = finger(6.6, 40.5, ang=-8, base=22, w=4.6)
+    start = finger(6.6, LITTLE_TOP + 2, ang=-8, base=22, w=LITTLE_W)
     start.dashed = True
     start.hide = False
     path = arc(15, 14, 7, 9, 180, 300, 5)
@@ -219,7 +238,7 @@ def k_hand():
     index = up(pm, "index", -9, 41, z=Z_THUMB)
     # the middle finger passes behind the curled ring finger, which ends its outline
     middle = finger(M, 37, ang=26, merge=[pm], z=Z_FINGER)
-    r, cx, cy = 3.2, 17.2, 27.6
+    r, cx, cy = 3.8, 17.2, 28
     cap = arc(cx, cy, r, r, 0, 180, 8)
     thumb = blob([(cx + r, KY)] + cap + [(cx - r, KY)], Z_FINGER - 0.5, skip={len(cap) + 1})
     curls = fist(("little", "ring"), tops={"little": 24, "ring": 25}, bots={"little": 14, "ring": 13})
@@ -314,9 +333,15 @@ def sign_R():
     # index and middle finger as tall as U's, crossed in their upper half: the middle
     # finger leans right behind, the index leans left in front of it, its outline whole
     pm = front()
-    mid = finger(M + 0.5, 41, ang=-15, w=5.5, merge=[pm], z=Z_FINGER)
-    idx = finger(I, 39, ang=15, w=5.5, merge=[pm], z=Z_FINGER + 1)
-    return [pm, mid, idx, *fist(("little", "ring")), thumb_over(4, pm=pm)]
+    a, h = 15, 4.3       # the lean of each finger; half the width of the gap round the index
+    mid = finger(M + 0.5, 41, ang=-a, w=5.5, merge=[pm], z=Z_FINGER)
+    idx = finger(I, 39, ang=a, w=5.5, merge=[pm], z=Z_FINGER + 1)
+    # the middle finger's outline breaks a unit and a half short of the index on both
+    # sides where they cross, so that the index reads as the one in front
+    cx, base = I + 2.75, KY - 3
+    halo = Part(rotate([(cx - h, 22), (cx + h, 22), (cx + h, 42), (cx - h, 42)], a, cx, base),
+                Z_FINGER + 0.5, draw=[])
+    return [pm, mid, idx, halo, *fist(("little", "ring")), thumb_over(4, pm=pm)]
 
 
 def sign_S():
@@ -325,21 +350,18 @@ def sign_S():
 
 
 def sign_T():
-    # the index is a short hook well down over the top of the fist, lower than the middle
-    # finger, its tip folded over the thumb; the thumb's tip, nearly a finger's width,
-    # pushes up between the index and middle finger as a round dome over the index, its
-    # body hidden in the fist (a taller tip, or one boxed in by its nail, reads as a
-    # finger raised)
+    # the index is a short plain hook well down over the top of the fist, lower than the
+    # middle finger, its tip folded over the thumb; the thumb's round tip, with its nail,
+    # pushes up between the index and middle finger, a few units above both, its body
+    # hidden in the fist (a crease on the index's outer edge read as A's thumb beside the
+    # fist, and a low dome was lost among the knuckles)
     pm = front()
     fingers = fist(("little", "ring", "middle"))
-    index = curled(I, 24, 17, z=Z_THUMB + 1, crease=20.5)
-    # the dome stands on the line between the two fingers, over the middle finger's top
-    # corner; its right side runs down to the index's top, its left side ends in the
-    # middle finger, so no edge of it crosses the fist
-    r, cx, cy = 3.4, 18.4, 27.2
-    cap = arc(cx, cy, r, r, 0, 180, 8)
-    thumb = blob([(cx + r, 23)] + cap + [(M + 6, cy), (M + 6, 23)], Z_CURL + 0.5,
-                 skip={len(cap), len(cap) + 2})
+    index = curled(I, 24, 17, z=Z_THUMB + 1)
+    r, cx, top = 2.6, 18.2, 33
+    cap = arc(cx, top - r, r, r, 0, 180, 8)
+    nail = [(cx - 1.1, top - 3.2), (cx + 1.1, top - 3.2)]
+    thumb = blob([(cx + r, 23)] + cap + [(cx - r, 23)], Z_CURL + 0.5, skip={len(cap) + 1}, lines=[nail])
     return [pm, *fingers, index, thumb]
 
 
@@ -373,11 +395,11 @@ def sign_X():
 
 
 def sign_Y():
-    # the two outer digits told apart: the little finger long and nearly upright from the
-    # knuckle row; the thumb short and thick, out from low on the side of the palm and
+    # the two outer digits told apart: the little finger nearly upright from the knuckle
+    # row, a quarter shorter and slimmer than an index; the thumb short and thick, out from low on the side of the palm and
     # pointing more sideways than up
     pm = front()
-    little = up(pm, "little", 14, 38)
+    little = up(pm, "little", 14, LITTLE_TOP, w=LITTLE_W)
     a = math.radians(22)
     d, n = (math.cos(a), math.sin(a)), (-math.sin(a), math.cos(a))
     root, length, h = (21.5, 8.5), 11.5, 3.9
@@ -405,21 +427,20 @@ def sign_0():
     # taller and tighter than the O, but still a round-ended oval that reads as a zero:
     # an opening nearly twice as tall as it is wide, the wrist meeting the band low so that its
     # edge stays below the opening; one line of fingertips behind the index, as more
-    # close up into a solid edge at the smallest size
+    # close up into a solid edge at the smallest size; the fingertips and the thumb tip meet
+    # at one short line, with no nail or fingertip line crowding it
     return side_ring(20, 25, (12.5, 18), (6.5, 11.5), -60, wrist=(9, 21),
-                     th=((11, 16.5), (6.5, 11.5)), layers=1, palm_at=200)
+                     th=((11, 16.5), (6.5, 11.5)), layers=1, palm_at=200, nail=False, layer_gap=18, contact=True)
 
 
 def thumb_folded():
     """The thumb of the hand seen from the back, folded in to hold the curled fingers:
-    a whole digit along the lower left, its inner edge drawn across the back of the
-    hand and its round tip peeking out beside the index finger's root, behind which it
-    tucks in."""
-    cap = arc(0, 19.5, 3.2, 3.2, 180, 0, 6)
-    pts = [(5.5, 4), (0.5, 8.5), (-3, 13.5)] + cap + [(3.6, 14.5), (7, 8.5)]
-    # its inner edge shows only under the tip: drawn down to the wrist, it read as a
-    # stray crease across the back of the hand
-    return blob(pts, Z_FINGER - 1, skip={len(pts) - 2, len(pts) - 1})
+    only its outer edge along the lower left and its round tip peeking out at the side
+    beside the index finger's root, behind which it tucks in."""
+    cap = arc(0, 20.5, 3.4, 3.4, 180, 0, 6)
+    pts = [(5.5, 4), (0.5, 8.5), (-3.4, 14)] + cap + [(3.6, 14.5), (7, 8.5)]
+    # no inner edge is drawn: any line of it read as a crease across the back of the hand
+    return blob(pts, Z_FINGER - 1, skip={len(pts) - 3, len(pts) - 2, len(pts) - 1})
 
 
 def sign_1():
