@@ -94,16 +94,15 @@ def book():
 def drink():
     # seen from the side, like EAT: the C hand, its opening toward the mouth, the thumb
     # tip just under the lower lip and the fingers in front of the upper lip; the hand
-    # tips up about the thumb, its back rising and the fingers coming toward the face
-    # (the dashed hand), as a cup is tipped up to drink: a short arrow curves over the
-    # fingers toward the face
+    # tips up about the thumb, its back rising and the fingers coming toward the face,
+    # as a cup is tipped up to drink: a curved arrow from the back of the hand over its
+    # fingers toward the face. The handshape and place stay, so no dashed hand
     lip = profile_point("lips", SIDE, SIDE_SIZE)
-    thumb = (lip[0] + 0.6, lip[1] - 3.2)
-    r = 16
+    thumb = (lip[0] + 3.5, lip[1] - 3.5)
+    r = 19
     return fig(profile(SIDE, SIDE_SIZE),
-               hand("C", thumb, flip=True, dz=10, arm=14, anchor=(36.5, 15.5), wrist_x=14.5, wrist=13, scale=0.4),
-               dashed(hand("C", thumb, rot=35, flip=True, anchor=(36.5, 15.5), scale=0.4)),
-               arc_arrow(thumb[0], thumb[1], r, r, 8, 72, steps=8, size=3.2), figure=False)
+               hand("C", thumb, flip=True, dz=10, arm=14, anchor=(36.5, 15.5), wrist_x=14.5, wrist=13, scale=0.52),
+               arc_arrow(thumb[0], thumb[1], r, r, 0, 62, steps=8, size=3.2), figure=False)
 
 
 def eat():
@@ -254,22 +253,16 @@ def love():
 
 
 def milk():
-    # seen from the side, the hand held out in front of the chest, clear of the body:
-    # it squeezes closed into a fist and opens again into the C (dashed, behind it, so
-    # that only the open fingers show around the fist), a few times. The hand stays in
-    # place: no arrow runs through the space, only a short curved arrow at the open
-    # fingertips curling down and in toward the thumb, closing the hand, with two heads
-    # for the repeat
-    chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 17, 10)
-    s = 0.75
-    tip = (at[0] + (40 - 14) * s, at[1] + 28 * s)
-    return fig(profile(FRONT, FRONT_SIZE),
-               hand("fistside", (at[0] + 2.5, at[1] + 1), dz=10, arm=6, anchor=(9, 0), scale=s),
-               dashed(hand("C", at, anchor=(14, 0), scale=s)),
-               arrow([(tip[0] + 0.5, tip[1] + 3), (tip[0] + 5, tip[1] + 3), (tip[0] + 8, tip[1] - 0.5),
-                      (tip[0] + 7.5, tip[1] - 5.5), (tip[0] + 3.5, tip[1] - 8.5)], heads=2, size=3),
-               figure=False)
+    # the C hand held out in front of the chest on the signer's right, palm to the
+    # left, so that it opens toward the viewer's right as the alphabet's C does; it
+    # squeezes closed into the S fist and opens again (the C dashed behind the fist),
+    # a few times. The hand stays in place: a short arrow curls from the open
+    # fingertips in toward the thumb, closing the hand, with two heads for the repeat
+    at = (-27, 6)
+    return fig(hand("S", (at[0] + 2.5, at[1] + 1.5), dz=10, arm=10, scale=0.5),
+               dashed(hand("C", at, anchor=(14, 0), scale=0.78)),
+               arrow([(at[0] + 22, at[1] + 25), (at[0] + 27, at[1] + 22), (at[0] + 28, at[1] + 17),
+                      (at[0] + 25.5, at[1] + 13)], heads=2, size=3))
 
 
 def more():
@@ -634,7 +627,7 @@ ENTRIES = [
      "Both hands in fists (S hands), palms toward you.",
      "Cross them at the wrists and hold them against the chest, over the heart.", love),
     ("Milk", "dairy",
-     "Hand held out in front of the body, loosely open like a C. (Seen from the side.)",
+     "Right hand in front of the shoulder, loosely open like a C, palm to the left.",
      "Squeeze it closed into a fist and open it again, a few times, as if milking.", milk),
     ("More", "extra, additional",
      "Both flat O hands in front of the body, fingertips facing each other.",
