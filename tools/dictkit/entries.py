@@ -520,10 +520,10 @@ def why():
     # signer (its back to the viewer: the kit's Y reflected)
     brow = profile_point("forehead", SIDE, SIDE_SIZE)
     return fig(profile(SIDE, SIDE_SIZE, expression="question"),
-               dashed(hand("Bback", brow, rot=75, anchor=(9, 40), scale=0.36)),
-               hand("Y", (brow[0] + 15, brow[1] - 19.5), rot=10, flip=True, dz=10, arm=14, scale=0.42),
-               touch(brow, r=1.8), arrow([(brow[0] + 8, brow[1] + 7), (brow[0] + 15, brow[1] + 6),
-                                          (brow[0] + 19, brow[1] + 1)], size=3),
+               dashed(hand("side", brow, rot=70, flip=True, anchor=(10, 40.5), scale=0.4)),
+               hand("Y", (brow[0] + 17, brow[1] - 25), rot=10, flip=True, dz=10, arm=14, scale=0.42),
+               touch(brow, r=1.8), arrow([(brow[0] + 12, brow[1] - 2), (brow[0] + 20, brow[1] - 3),
+                                          (brow[0] + 24, brow[1] - 8)], size=3),
                figure=False)
 
 
