@@ -192,7 +192,7 @@ def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
     extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "side": side_flat, "claw": claw,
-             "open8": open_eight, "fistside": side_fist, "fistpinky": lambda: side_fist(thumb=False),
+             "open8": open_eight, "fistside": side_fist, "fistsqueezed": squeezed_fist, "fistpinky": lambda: side_fist(thumb=False),
              "1front": index_front, "open8side": side_open8,
              "8side": lambda: side_open8(pinch=True), "clawside": side_claw, "clawside2": lambda: side_claw(1.8),
              "Bback": back_hand, "Bbacklong": lambda: back_hand(((2, 12), (0, 12), (-2, 12), (-4, 12))),
@@ -357,6 +357,18 @@ def side_fist(thumb=True):
     if not thumb:
         return [pm, curls]
     thumb = part_limb([(13, 5), (17, 10), (18, 16)], Z_THUMB, w=5, tip=1.5)
+    thumb.merge = [pm]
+    return [pm, curls, thumb]
+
+
+def squeezed_fist():
+    """A fist seen from the thumb side, square and low, as a hand squeezed shut: the
+    back of the hand behind, the curled fingers rounded in front with a crease between
+    each, and the thumb lying across them from the heel of the hand."""
+    pm = blob([(4, 0), (4, 5), (2, 11), (2, 19), (5, 23), (11, 24), (14, 14), (14, 4), (14, 0)], Z_PALM, skip={8})
+    curls = blob([(10, 24), (16, 24), (20.5, 21.5), (22, 17), (21.5, 12), (18.5, 8.5), (13, 8)], Z_CURL,
+                 skip={6}, merge=[pm], lines=[[(13.5, 20), (21.2, 19.5)], [(13.5, 15), (22, 14.5)]])
+    thumb = part_limb([(11, 3), (15, 8), (20, 12)], Z_THUMB, w=5, tip=1.5)
     thumb.merge = [pm]
     return [pm, curls, thumb]
 

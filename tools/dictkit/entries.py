@@ -253,16 +253,19 @@ def love():
 
 
 def milk():
-    # the C hand held out in front of the chest on the signer's right, palm to the
+    # the C hand held out in front of the shoulder on the signer's right, palm to the
     # left, so that it opens toward the viewer's right as the alphabet's C does; it
-    # squeezes closed into the S fist and opens again (the C dashed behind the fist),
-    # a few times. The hand stays in place: a short arrow curls from the open
-    # fingertips in toward the thumb, closing the hand, with two heads for the repeat
-    at = (-27, 6)
-    return fig(hand("S", (at[0] + 2.5, at[1] + 1.5), dz=10, arm=10, scale=0.5),
-               dashed(hand("C", at, anchor=(14, 0), scale=0.78)),
-               arrow([(at[0] + 22, at[1] + 25), (at[0] + 27, at[1] + 22), (at[0] + 28, at[1] + 17),
-                      (at[0] + 25.5, at[1] + 13)], heads=2, size=3))
+    # squeezes closed into a fist, seen from the thumb side as the C is, and opens
+    # again (the C dashed behind the fist, on the same wrist), a few times. The hand
+    # stays in place: a short arrow curls from the open fingertips down into the fist,
+    # clear of the body, with two heads for the repeat
+    at = (-40, 8)
+    s = 0.6
+    tip = (at[0] + (40 - 14) * s, at[1] + 28 * s)
+    return fig(hand("fistsqueezed", (at[0] + 1.5 * s, at[1]), dz=10, arm=8, anchor=(9, 0), scale=s),
+               dashed(hand("C", at, anchor=(14, 0), scale=s)),
+               arrow([(tip[0] + 1, tip[1] + 0.5), (tip[0] + 4, tip[1] - 1.5), (tip[0] + 5, tip[1] - 5),
+                      (tip[0] + 3, tip[1] - 8.5)], heads=2, size=3))
 
 
 def more():
@@ -520,10 +523,11 @@ def why():
     # signer (its back to the viewer: the kit's Y reflected)
     brow = profile_point("forehead", SIDE, SIDE_SIZE)
     return fig(profile(SIDE, SIDE_SIZE, expression="question"),
-               dashed(hand("side", brow, rot=70, flip=True, anchor=(10, 40.5), scale=0.4)),
-               hand("Y", (brow[0] + 17, brow[1] - 25), rot=10, flip=True, dz=10, arm=14, scale=0.42),
-               touch(brow, r=1.8), arrow([(brow[0] + 12, brow[1] - 2), (brow[0] + 20, brow[1] - 3),
-                                          (brow[0] + 24, brow[1] - 8)], size=3),
+               dashed(hand("side", brow, rot=45, flip=True, anchor=(10, 40.5), scale=0.4)),
+               hand("Y", (brow[0] + 21, brow[1] - 31), rot=10, flip=True, dz=10, arm=14, scale=0.42),
+               touch((brow[0] + 0.5, brow[1] + 1.5), r=1.8),
+               arrow([(brow[0] + 12, brow[1] - 10), (brow[0] + 17, brow[1] - 11.5), (brow[0] + 20, brow[1] - 15)],
+                     size=3),
                figure=False)
 
 
