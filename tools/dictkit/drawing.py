@@ -192,7 +192,7 @@ def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
     extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "side": side_flat, "claw": claw,
-             "open8": open_eight, "fistside": side_fist, "fistsqueezed": squeezed_fist, "fistpinky": lambda: side_fist(thumb=False),
+             "open8": open_eight, "fistsqueezed": squeezed_fist, "fistpinky": pinky_side_fist,
              "1front": index_front, "open8side": side_open8,
              "8side": lambda: side_open8(pinch=True), "clawside": side_claw, "clawside2": lambda: side_claw(1.8),
              "Bback": back_hand, "Bbacklong": lambda: back_hand(((2, 12), (0, 12), (-2, 12), (-4, 12))),
@@ -346,19 +346,14 @@ def hook_hand(reach=0.0):
     return [pm, curls, index, thumb]
 
 
-def side_fist(thumb=True):
-    """A fist seen from the thumb side, upright: the curled fingers in front (to the
-    right), the thumb across them, the knuckles on top; thumb=False sees it from the
-    little-finger side, the thumb hidden behind."""
+def pinky_side_fist():
+    """A fist seen from the little-finger side, upright: the curled fingers in front
+    (to the right), the knuckles on top, the thumb hidden behind."""
     pm = blob([(3, 0), (3, 5), (1, 12), (1, 24), (3, 27), (10, 28), (17, 25), (19, 18), (17, 5), (15, 0)],
               Z_PALM, skip={9})
     curls = blob([(9, 25), (16, 25.5), (21, 23), (22, 17), (20, 11), (15, 9)], Z_CURL, skip={5}, merge=[pm],
                  lines=[[(15, 24.5), (20, 19)], [(14, 18), (20.5, 14)]])
-    if not thumb:
-        return [pm, curls]
-    thumb = part_limb([(13, 5), (17, 10), (18, 16)], Z_THUMB, w=5, tip=1.5)
-    thumb.merge = [pm]
-    return [pm, curls, thumb]
+    return [pm, curls]
 
 
 def squeezed_fist():
