@@ -98,7 +98,7 @@ def drink():
     # as a cup is tipped up to drink: a curved arrow from the back of the hand over its
     # fingers toward the face. The handshape and place stay, so no dashed hand
     lip = profile_point("lips", SIDE, SIDE_SIZE)
-    thumb = (lip[0] + 3.5, lip[1] - 3.5)
+    thumb = (lip[0] + 2, lip[1] - 3.5)
     r = 19
     return fig(profile(SIDE, SIDE_SIZE),
                hand("C", thumb, flip=True, dz=10, arm=14, anchor=(36.5, 15.5), wrist_x=14.5, wrist=13, scale=0.52),
@@ -259,7 +259,7 @@ def milk():
     # again (the C dashed behind the fist, on the same wrist), a few times. The hand
     # stays in place: a short arrow curls from the open fingertips down into the fist,
     # clear of the body, with two heads for the repeat
-    at = (-40, 8)
+    at = (-35, 7)
     s = 0.6
     tip = (at[0] + (40 - 14) * s, at[1] + 28 * s)
     return fig(hand("fistsqueezed", (at[0] + 1.5 * s, at[1]), dz=10, arm=8, anchor=(9, 0), scale=s),
