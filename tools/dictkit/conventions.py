@@ -12,6 +12,9 @@ from kit import inside, visible_segments
 
 REPEAT = re.compile(r"\b(twice|repeat\w*|a few times|several times)\b", re.I)
 TOUCH = re.compile(r"\b(tap|taps|touch|touches|strikes?|lands?|rests?|on the (chest|chin|cheek|forehead))\b", re.I)
+# A repeat arrow's heads stand 3 units apart, each about 2.7 long: a shorter arrow
+# shows the two heads as one blot on the smallest page.
+REPEAT_SHAFT = 7.0
 FACE = re.compile(r"\bwith an? (\w+) face\b", re.I)
 FACES = {"sad": "sad", "questioning": "question", "happy": "happy"}
 
@@ -79,18 +82,27 @@ def inside_hand(path, hands, skip=1.5):
     return None
 
 
-def crowded_contact(mark, lines, clear=0.6):
-    """Whether a stroke of the contact mark comes within clear units of a drawn line."""
-    for pl in mark.polylines():
+def crowded_contact(mark, lines, clear=0.6, skip=0):
+    """Whether a stroke of the contact mark (past its first skip polylines) comes
+    within clear units of a drawn line."""
+    for pl in mark.polylines()[skip:]:
         for p in along(pl, 0.25):
             if any(_near(p, a, b)[0] < clear for a, b in lines):
                 return True
     return False
 
 
+def crowded_heads(arrow_, lines, clear=1.2):
+    """Whether a head of a repeat arrow comes within clear units of a line of a hand,
+    the body or a contact mark: two heads crowded by other lines merge into one on the
+    page, and the repeat no longer shows."""
+    return crowded_contact(arrow_, lines, clear, skip=1)
+
+
 def check_conventions(word, d1, d2, parts):
     """The drawing conventions that the kit can tell from a drawing and its description:
-    a repeat arrow (two heads) exactly where the description says twice or repeat; a
+    a repeat arrow (two heads, clear of the lines around them) exactly where the
+    description says twice or repeat; a
     contact mark where it says the hand touches, its strokes clear of the lines around
     it; the face it names; every arrow starting at a hand (a back-and-forth one
     reaching it), none running along the body's outline or through a solid hand."""
@@ -117,7 +129,15 @@ def check_conventions(word, d1, d2, parts):
     for c in kinds("contact"):
         if crowded_contact(c, drawn):
             errors.append(f"a contact mark at ({c.at[0]:.0f}, {c.at[1]:.0f}) runs into the lines around it")
+    around = visible_segments([p for p in parts if getattr(p, "kind", None) in ("body", "hand", "contact")])
+    around = around[0] + around[1]
     for a in arrows:
+        if a.repeat and sum(math.dist(p, q) for p, q in zip(a.path, a.path[1:])) < REPEAT_SHAFT:
+            errors.append(f"the repeat arrow from ({a.path[0][0]:.0f}, {a.path[0][1]:.0f}) is too short to "
+                          "show its shaft behind both heads")
+        if a.repeat and crowded_heads(a, around):
+            errors.append(f"the heads of the repeat arrow from ({a.path[0][0]:.0f}, {a.path[0][1]:.0f}) run into "
+                          "the lines around them")
         # a back-and-forth arrow may stand across the hand; any other starts at it
         ends = along(a.path) if a.both else a.path[:1]
         if not any(near_hand(p, hands, 4.0) for p in ends):

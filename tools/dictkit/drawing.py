@@ -19,7 +19,7 @@ if HANDKIT not in sys.path:
 
 import signs as alphabet  # noqa: E402
 from kit import Part, arc, mark, rotate  # noqa: E402
-from parts import (COL, Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, back, blob, bup, curled,  # noqa: E402
+from parts import (BACK_COL, COL, Z_CURL, Z_FINGER, Z_PALM, Z_THUMB, arrow_head, back, blob, bup, curled,  # noqa: E402
                    finger, fist, front, knuckles, part_limb, thumb_beside, thumb_over, up)
 
 HAND_SCALE = 0.5
@@ -59,8 +59,9 @@ def body(head=True, shoulders=True, face=True, expression=None):
             elif expression == "happy":
                 lines.append([(-3.5, MOUTH[1] + 0.5), (-2, MOUTH[1] - 1), (2, MOUTH[1] - 1), (3.5, MOUTH[1] + 0.5)])
             elif expression == "question":
-                lines += [[(-5.5, EYES + 3.5), (-1.5, EYES + 2)], [(1.5, EYES + 2), (5.5, EYES + 3.5)],
-                          [(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5), (-2, MOUTH[1])]]
+                lines += [[(-5.5, EYES + 3.5), (-1.5, EYES + 2)], [(1.5, EYES + 2), (5.5, EYES + 3.5)]]
+                lines.append([(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5),
+                              (-2, MOUTH[1])])
             elif expression is None:
                 lines.append([(-3, MOUTH[1]), (3, MOUTH[1])])
             else:
@@ -191,12 +192,15 @@ def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
     extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "side": side_flat, "claw": claw,
-             "open8": open_eight, "fistside": side_fist, "1front": index_front, "open8side": side_open8,
+             "open8": open_eight, "fistsqueezed": squeezed_fist, "fistpinky": pinky_side_fist,
+             "1front": index_front, "open8side": side_open8,
              "8side": lambda: side_open8(pinch=True), "clawside": side_claw, "clawside2": lambda: side_claw(1.8),
-             "Bback": back_hand, "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
-             "Sback": back_fist, "1long": long_index, "Along": long_thumb,
+             "Bback": back_hand, "Bbacklong": lambda: back_hand(((2, 12), (0, 12), (-2, 12), (-4, 12))),
+             "no": no_hand, "hook": hook_hand, "hooklong": lambda: hook_hand(8),
+             "Sback": back_fist, "1long": long_index, "1longpalm": lambda: long_index(nail=False), "Along": long_thumb,
              "5back": lambda: back_hand(((14, 0), (4, 0), (-6, 0), (-18, 0)), thumb=True),
-             "5palm": palm_five, "Wback": back_w, "noclosed": lambda: no_hand(closed=True)}
+             "5palm": palm_five, "Wback": back_w, "Wwide": lambda: back_w(24), "noclosed": lambda: no_hand(closed=True),
+             "Yup": y_palm_up, "Hapart": h_apart, "5up": palm_up_five}
     if name in extra:
         return extra[name]()
     return getattr(alphabet, "sign_" + name)()
@@ -219,11 +223,12 @@ def back_hand(fingers=((0, 0), (0, 0), (0, 0), (0, 0)), thumb=False):
     return parts
 
 
-def back_w():
-    """W seen from the back: index, middle and ring finger up and spread, their nails
-    showing, the little finger folded down (its knuckle) and the thumb hidden."""
+def back_w(spread=12):
+    """W seen from the back: index, middle and ring finger up and spread (the outer two
+    spread degrees from the middle one), their nails showing, the little finger folded
+    down (its knuckle) and the thumb hidden."""
     pm = back()
-    return [pm, bup(pm, "index", 12), bup(pm, "middle", 0), bup(pm, "ring", -12), *knuckles([18], 27, 21)]
+    return [pm, bup(pm, "index", spread), bup(pm, "middle", 0), bup(pm, "ring", -spread), *knuckles([18], 27, 21)]
 
 
 def palm_five():
@@ -237,6 +242,48 @@ def palm_five():
     return parts + [thumb, crease]
 
 
+def y_palm_up():
+    """Y for a hand held palm up (drawn upright, palm forward, to be turned fingers down
+    and shortened): the three middle fingers folded onto the palm, the little finger
+    out from the top of the palm leaning well away to the left and the thumb straight
+    out to the right, each a closed finger joined to the palm, so that once the hand is
+    turned they point apart, the one toward the viewer and in, the other out to the side."""
+    pm = front()
+    little = part_limb([(3, 18), (1.5, 27), (-1.5, 34)], Z_FINGER, w=6.5, tip=2.5)
+    thumb = part_limb([(20, 10), (29, 8), (38, 5)], Z_THUMB, w=6.5, tip=2.5)
+    little.merge = thumb.merge = [pm]
+    return [pm, little, *fist(("ring", "middle", "index")), thumb]
+
+
+def h_apart():
+    """H with a clear gap between the index and the middle finger (the alphabet's H
+    holds them together), so that the two fingers stay two when another hand crosses
+    them: both straight and pointing to the right, with rounded closed tips."""
+    pm = blob([(3, 5), (3, 10), (1, 16), (1, 28), (4, 32), (16, 32), (20, 29), (20, 8), (15, 5)],
+              Z_PALM, skip={8})
+    index = blob([(16, 25), (44, 25), (46.5, 26.5), (46.5, 29.5), (44, 31), (16, 31)], Z_FINGER + 1, skip={5},
+                 merge=[pm])
+    middle = blob([(16, 15), (43, 15), (45.5, 16.5), (45.5, 19.5), (43, 21), (16, 21)], Z_FINGER, skip={5},
+                  merge=[pm])
+    curls = blob([(14, 15), (21, 15), (24, 13), (24, 7), (21, 5), (14, 5)], Z_CURL, skip={5}, merge=[pm],
+                 lines=[[(18, 10), (24, 10)]])
+    return [pm, middle, index, curls]
+
+
+def palm_up_five():
+    """The open hand for a hand held palm up (drawn upright, palm forward, to be turned
+    fingers down and shortened): the four fingers a little apart and shorter than the
+    5's, as fingers pointing toward the viewer look; the thumb out to the right, a
+    closed finger joined to the palm; two creases across the palm show its inside."""
+    pm = front()
+    parts = [pm] + [up(pm, f, a, top=t) for f, a, t in (("little", 9, 31), ("ring", 3, 35), ("middle", -3, 36),
+                                                       ("index", -9, 34))]
+    thumb = part_limb([(19, 8), (28, 12), (35, 17)], Z_THUMB, w=6.5, tip=2.5)
+    thumb.merge = [pm]
+    crease = mark([[(3, 14), (10, 12), (17, 9)], [(6, 7), (12, 6)]], z=Z_PALM + 0.5)
+    return parts + [thumb, crease]
+
+
 def back_fist():
     """S seen from the back (palm toward the signer): the four knuckles along the top,
     the thumb's edge showing on the viewer's left, as the kit's 1 without its index."""
@@ -245,10 +292,13 @@ def back_fist():
     return parts
 
 
-def long_index():
-    """The kit's 1 with the index finger stretched to its full length."""
+def long_index(nail=True):
+    """The kit's 1 with the index finger stretched to its full length; nail=False
+    leaves the nail off, for the hand reflected to show it palm forward (SIGN): the
+    index alone up, the other fingers folded down."""
     parts = alphabet.sign_1()
-    parts[1] = bup(parts[0], "index", 0, 44)
+    parts[1] = (bup(parts[0], "index", 0, 44) if nail else
+                finger(BACK_COL["index"], 44, merge=[parts[0]], nail=False))
     return parts
 
 
@@ -296,14 +346,24 @@ def hook_hand(reach=0.0):
     return [pm, curls, index, thumb]
 
 
-def side_fist():
-    """A fist seen from the thumb side, upright: the curled fingers in front (to the
-    right), the thumb across them, the knuckles on top."""
+def pinky_side_fist():
+    """A fist seen from the little-finger side, upright: the curled fingers in front
+    (to the right), the knuckles on top, the thumb hidden behind."""
     pm = blob([(3, 0), (3, 5), (1, 12), (1, 24), (3, 27), (10, 28), (17, 25), (19, 18), (17, 5), (15, 0)],
               Z_PALM, skip={9})
     curls = blob([(9, 25), (16, 25.5), (21, 23), (22, 17), (20, 11), (15, 9)], Z_CURL, skip={5}, merge=[pm],
                  lines=[[(15, 24.5), (20, 19)], [(14, 18), (20.5, 14)]])
-    thumb = part_limb([(13, 5), (17, 10), (18, 16)], Z_THUMB, w=5, tip=1.5)
+    return [pm, curls]
+
+
+def squeezed_fist():
+    """A fist seen from the thumb side, square and low, as a hand squeezed shut: the
+    back of the hand behind, the curled fingers rounded in front with a crease between
+    each, and the thumb lying across them from the heel of the hand."""
+    pm = blob([(4, 0), (4, 5), (2, 11), (2, 19), (5, 23), (11, 24), (14, 14), (14, 4), (14, 0)], Z_PALM, skip={8})
+    curls = blob([(10, 24), (16, 24), (20.5, 21.5), (22, 17), (21.5, 12), (18.5, 8.5), (13, 8)], Z_CURL,
+                 skip={6}, merge=[pm], lines=[[(13.5, 20), (21.2, 19.5)], [(13.5, 15), (22, 14.5)]])
+    thumb = part_limb([(11, 3), (15, 8), (20, 12)], Z_THUMB, w=5, tip=1.5)
     thumb.merge = [pm]
     return [pm, curls, thumb]
 

@@ -13,7 +13,7 @@ from __future__ import annotations
 
 import math
 
-from drawing import (CHIN, MOUTH, arc_arrow, arrow, body, circle_arrow, clear_contact, dashed, forearm,
+from drawing import (arc_arrow, arrow, body, circle_arrow, clear_contact, dashed, forearm,
                      hand, line_arrow, profile, profile_point, then_arrow, wiggle)
 
 
@@ -50,7 +50,7 @@ SIDE, SIDE_SIZE = (-17.0, 40.0), 1.4          # signs that start at the mouth
 PARENT, PARENT_SIZE = (-14.0, 33.0), 1.6      # FATHER and MOTHER
 FRONT, FRONT_SIZE = (-24.0, 47.0), 1.1        # signs made in front of the chest or head
 CHEEK, CHEEK_SIZE = (-8.0, 36.0), 1.5         # TOMORROW and YESTERDAY
-HOMEP, HOMEP_SIZE = (-12.0, 37.0), 2.4        # HOME
+HOMEP, HOMEP_SIZE = (-10.0, 36.0), 2.0        # HOME
 WATERP, WATERP_SIZE = (-12.0, 42.0), 1.6      # WATER
 
 
@@ -75,8 +75,8 @@ def bad():
                dashed(hand("side", (lips[0] + 2.5, lips[1] - 20.5), flip=True, anchor=(10, 0))),
                hand("side", (12, 12), rot=-115, dz=10, arm=9, anchor=(10, 0)),
                arrow([(lips[0] + 7, lips[1] - 6), (13, 27), (17, 23)], size=3),
-               circle_arrow(26, 13, 2.5, 3, start=-60, clockwise=True, size=2.5),
-               touch((lips[0] + 0.8, lips[1] - 0.3)), figure=False)
+               circle_arrow(25, 14.5, 4.5, 4.5, start=-60, clockwise=True, size=3),
+               touch((lips[0] + 0.8, lips[1] - 0.3), r=2.2), figure=False)
 
 
 def book():
@@ -92,25 +92,38 @@ def book():
 
 
 def drink():
-    # a small C hand, the thumb under the lower lip; the arrow outside it tips the cup
-    # up toward the mouth
-    lip = (-1, MOUTH[1] - 2.5)
-    return fig(hand("C", lip, rot=-30, dz=10, arm=14, scale=0.3, anchor=(37, 14.6)),
-               arc_arrow(-2, 35, 16, 12, 225, 150, size=3))
+    # seen from the side, like EAT: the C hand, its opening toward the mouth, the thumb
+    # tip just under the lower lip and the fingers in front of the upper lip; the hand
+    # tips up about the thumb, its back rising and the fingers coming toward the face,
+    # as a cup is tipped up to drink: a curved arrow from the back of the hand over its
+    # fingers toward the face. The handshape and place stay, so no dashed hand
+    lip = profile_point("lips", SIDE, SIDE_SIZE)
+    thumb = (lip[0] + 2, lip[1] - 3.5)
+    r = 19
+    return fig(profile(SIDE, SIDE_SIZE),
+               hand("C", thumb, flip=True, dz=10, arm=14, anchor=(36.5, 15.5), wrist_x=14.5, wrist=13, scale=0.52),
+               arc_arrow(thumb[0], thumb[1], r, r, 0, 62, steps=8, size=3.2), figure=False)
 
 
 def eat():
-    # the fingertips touch the lips; the repeat arrow stands between the hand and the
-    # lips, beside the fingertips
-    return fig(hand("flatO", (-2, MOUTH[1]), rot=-55, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.5),
-               line_arrow((-5, 44), (-2, 41), heads=2), touch((0, MOUTH[1] + 1), r=1.6))
+    # seen from the side: the flat O's fingertips on the lips, the hand coming from in
+    # front and a little below (the front view has no room beside the mouth for two
+    # clear heads); the repeat arrow above the hand points along it at the lips
+    lips = profile_point("lips", SIDE, SIDE_SIZE)
+    return fig(profile(SIDE, SIDE_SIZE),
+               hand("flatO", (lips[0] + 0.8, lips[1]), rot=70, flip=True, dz=10, arm=14, anchor=(11, 36.5),
+                    wrist_x=12, scale=0.5),
+               line_arrow((lips[0] + 14.5, lips[1] + 4.1), (lips[0] + 7, lips[1] + 5.6), heads=2, size=3),
+               touch((lips[0] - 0.5, lips[1] + 1), r=1.6), figure=False)
 
 
 def family():
-    # F hands side by side, palms forward; each circles out and around to the front on
-    # a level path (the flat ellipse) until the little fingers meet
-    return fig(hand("F", (-6, 10), dz=10, arm=4, scale=0.45), hand("F", (6, 10), flip=True, dz=10, arm=4, scale=0.45),
-               arc_arrow(0, 12, 24, 7, 125, 262, steps=10), arc_arrow(0, 12, 24, 7, 55, -82, steps=10))
+    # F hands side by side, palms forward, a gap between their rings so that each
+    # shows; each circles out and around to the front on a level path (the flat
+    # ellipse) until the little fingers meet
+    return fig(hand("F", (-9.5, 10), dz=10, arm=4, scale=0.45),
+               hand("F", (9.5, 10), flip=True, dz=10, arm=4, scale=0.45),
+               arc_arrow(0, 11.5, 24, 8, 125, 262, steps=10), arc_arrow(0, 11.5, 24, 8, 55, -82, steps=10))
 
 
 def father():
@@ -118,11 +131,15 @@ def father():
 
 
 def finished():
-    # both open hands, palms in, twist sharply outward at the wrist: the dashed hands,
-    # just outward, end palms forward
-    return fig(hand("5back", (-9, 3), dz=10, arm=4, scale=0.42), hand("5back", (9, 3), flip=True, dz=10, arm=4, scale=0.42),
-               dashed(hand("5palm", (-13, 3), rot=40, scale=0.42)), dashed(hand("5palm", (13, 3), rot=-40, flip=True, scale=0.42)),
-               arc_arrow(-9, 3, 19, 19, 78, 122, size=3), arc_arrow(9, 3, 19, 19, 102, 58, size=3))
+    # both open hands, palms in, twist sharply outward at the wrist: a short twist
+    # arrow curls out from under each wrist toward the dashed hand, which ends out to
+    # the side with the palm forward
+    return fig(hand("5back", (-9, 5), dz=10, arm=4, scale=0.42),
+               hand("5back", (9, 5), flip=True, dz=10, arm=4, scale=0.42),
+               dashed(hand("5palm", (-28, 5), rot=25, scale=0.42)),
+               dashed(hand("5palm", (28, 5), rot=-25, flip=True, scale=0.42)),
+               arc_arrow(-17.5, 5.5, 4.5, 3.5, 0, -180, steps=9, size=3),
+               arc_arrow(17.5, 5.5, 4.5, 3.5, 180, 360, steps=9, size=3))
 
 
 def friend():
@@ -145,9 +162,10 @@ def goodbye():
 
 
 def happy():
-    # the flat hand on the chest brushes upward, twice: a straight arrow up from the
-    # hand, unlike PLEASE's circle
-    return fig(hand("Bback", (-14, 12), rot=-90, dz=10, arm=14), touch((-4, 5.8)),
+    # the flat hand on the chest (seen from the back, the fingers long and their nails
+    # showing, so that it reads as an open hand and not a fist) brushes upward, twice:
+    # a straight arrow up from the hand, unlike PLEASE's circle
+    return fig(hand("Bbacklong", (-19, 12), rot=-90, dz=10, arm=14, scale=0.55), touch((-4, 5.8)),
                line_arrow((-2, 19), (-2, 27), heads=2, size=3), expression="happy")
 
 
@@ -161,22 +179,31 @@ def hello():
 
 
 def help_():
+    # the right A fist sits on the middle of the left palm (held palm up, seen edge
+    # on), its forearm behind the left hand; both hands lift together: an up arrow
+    # beside the fist and one beside the left hand
+    on = (10, 12.5)
     return fig(hand("edge", (20, 8), rot=90, flip=True, dz=20, arm=10),
-               hand("A", (-2, 7), dz=10, arm=6), touch((-7, 9.5)),
-               line_arrow((-10, 12), (-10, 24)))
+               hand("A", on, dz=10, arm=10, anchor=(12, 6)), touch((on[0] - 5.5, on[1] + 0.5), a0=160),
+               line_arrow((0, 17), (0, 29)), line_arrow((23.5, 14.5), (23.5, 26.5)))
 
 
 def home():
-    # seen from the side: the fingertips touch the corner of the mouth, then the cheek
-    # by the ear (dashed); the arrow arcs from the one to the other clear of the lines
+    # seen from the side, larger than YESTERDAY: the fingertips touch the corner of the
+    # mouth first (the solid hand), then the cheek in front of the ear (the small dashed
+    # hand); the arrow starts at the fingertips of the mouth hand and curves up across
+    # the bare cheek to the other
     corner = profile_point("mouth corner", HOMEP, HOMEP_SIZE)
+    corner = (corner[0] - 1.5, corner[1] - 0.5)
     ear = profile_point("ear", HOMEP, HOMEP_SIZE)
-    cheek = (ear[0] + 7, ear[1] - 3)
+    cheek = (ear[0] + 8, ear[1] - 5)
     return fig(profile(HOMEP, HOMEP_SIZE),
-               hand("flatO", corner, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.3),
-               dashed(hand("flatO", cheek, anchor=(11, 36.5), scale=0.3)),
-               touch((corner[0] - 0.3, corner[1] + 0.8)), touch(cheek),
-               arc_arrow((corner[0] + cheek[0]) / 2, corner[1] + 1, 8, 8, 30, 160, size=3), figure=False)
+               hand("flatO", corner, rot=35, dz=10, arm=14, anchor=(11, 36.5), wrist_x=12, scale=0.5),
+               dashed(hand("flatO", cheek, rot=5, anchor=(11, 36.5), scale=0.4)),
+               touch((corner[0], corner[1] + 1), r=1.8), touch((cheek[0], cheek[1] + 1), r=1.8),
+               arrow([(corner[0] + 2.5, corner[1] + 2), (corner[0] + 1.5, corner[1] + 7), (cheek[0] + 7, cheek[1] + 9),
+                      (cheek[0] + 2.5, cheek[1] + 5)], size=3),
+               figure=False)
 
 
 def how():
@@ -197,24 +224,27 @@ def know():
 
 
 def learn():
-    # the fingertips pick up from the left palm, closed into the flat O (dashed: a claw
-    # cut into dashes is a tangle on the page), and the flat O is put at the forehead
+    # the fingertips pick up from the left palm, closing into the flat O (solid, its
+    # forearm rising behind it), and the flat O is put at the forehead (dashed, where
+    # the movement ends)
     return fig(hand("edge", (24, 6), rot=90, flip=True, dz=10, arm=10),
-               dashed(hand("flatO", (6, 24), rot=180, scale=0.45)),
-               hand("flatO", (-18, 40), rot=-50, dz=20, arm=14), touch((10.5, 9.5)),
+               hand("flatO", (6, 24), rot=180, dz=20, arm=8, scale=0.45),
+               dashed(hand("flatO", (-18, 40), rot=-50)), touch((10.5, 9.5)),
                touch((-3.5, 53.5)), line_arrow((-0.5, 16.5), (-5, 27), heads=2, size=3))
 
 
 def like():
-    # the middle finger on the chest; the hand pulls forward, closing middle finger and
-    # thumb together (the dashed hand)
+    # seen from the side: the open 8 hand, its middle finger bent to touch the chest
+    # (dashed, where the movement starts); the hand pulls forward, closing middle
+    # finger and thumb together: the 8 hand where it ends is drawn solid and large, so
+    # that the middle fingertip on the thumb tip shows
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 8.5, 2)
+    at = (chest[0] + 11.5, 2)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("open8side", at, flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.55),
-               dashed(hand("8side", (at[0] + 22, at[1]), flip=True, anchor=(10, 0), scale=0.55)),
-               touch((chest[0] - 0.5, at[1] + 15)),
-               line_arrow((at[0] + 4, at[1] + 20), (at[0] + 18, at[1] + 20), size=3), figure=False)
+               dashed(hand("open8side", at, flip=True, anchor=(10, 0), scale=0.75)),
+               hand("8side", (at[0] + 27, at[1]), flip=True, dz=10, arm=4, anchor=(10, 0), scale=0.95),
+               touch((chest[0] - 0.5, at[1] + 20)),
+               line_arrow((at[0] + 3.5, at[1] + 33.5), (at[0] + 18, at[1] + 33.5), size=3), figure=False)
 
 
 def love():
@@ -223,20 +253,33 @@ def love():
 
 
 def milk():
-    # seen from the side, the hand held out in front of the chest, clear of the body:
-    # it squeezes closed into a fist and opens again into the C (dashed, behind it, so
-    # that only the open fingers show around the fist), twice
-    chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 17, 12)
-    return fig(profile(FRONT, FRONT_SIZE),
-               hand("fistside", (at[0] + 2, at[1] + 1), dz=10, arm=6, anchor=(9, 0), scale=0.6),
-               dashed(hand("C", at, anchor=(14, 0), scale=0.62)),
-               arc_arrow(at[0] + 12, at[1] + 16, 8, 7, 60, -40, heads=2, size=3), figure=False)
+    # the C hand held out in front of the shoulder on the signer's right, palm to the
+    # left, so that it opens toward the viewer's right as the alphabet's C does; it
+    # squeezes closed into a fist, seen from the thumb side as the C is, and opens
+    # again (the C dashed behind the fist, on the same wrist), a few times. The hand
+    # stays in place: a short arrow curls from the open fingertips down into the fist,
+    # clear of the body, with two heads for the repeat
+    at = (-35, 7)
+    s = 0.6
+    tip = (at[0] + (40 - 14) * s, at[1] + 28 * s)
+    return fig(hand("fistsqueezed", (at[0] + 1.5 * s, at[1]), dz=10, arm=8, anchor=(9, 0), scale=s),
+               dashed(hand("C", at, anchor=(14, 0), scale=s)),
+               arrow([(tip[0] + 1, tip[1] + 0.5), (tip[0] + 4, tip[1] - 1.5), (tip[0] + 5, tip[1] - 5),
+                      (tip[0] + 3, tip[1] - 8.5)], heads=2, size=3))
 
 
 def more():
-    return fig(hand("flatO", (-22, 12), rot=-75, dz=10, arm=10), hand("flatO", (22, 12), rot=75, flip=True, dz=20, arm=10),
-               touch((0, 17)), line_arrow((-12, 24), (-4, 24), heads=2), line_arrow((12, 24), (4, 24), heads=2))
+    # in front of the body, drawn large without the signer so that both flat O hands
+    # show as hands: seen from the thumb side, fingertips pinched onto the thumbs and
+    # pointing at each other; they tap together, twice
+    tip = (0.0, 28.0)
+    return fig(hand("flatO", (tip[0] - 3.2, tip[1]), rot=-85, dz=10, arm=24, anchor=(11, 36.5), wrist_x=12,
+                    scale=0.75),
+               hand("flatO", (tip[0] + 3.2, tip[1]), rot=85, flip=True, dz=20, arm=24, anchor=(11, 36.5),
+                    wrist_x=12, scale=0.75),
+               touch(tip),
+               line_arrow((-20, 37.5), (-9, 38.5), heads=2), line_arrow((20, 37.5), (9, 38.5), heads=2),
+               figure=False)
 
 
 def mother():
@@ -244,32 +287,34 @@ def mother():
 
 
 def name():
-    # the right H fingers cross over the middle of the left ones and tap them, in front
-    # of the body: drawn large without the signer, so that both fingers of each H show
-    return fig(hand("H", (26, 14), flip=True, dz=10, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
-               hand("H", (-18, 23), rot=-40, dz=20, anchor=(9, 5), arm=30, wrist=12, scale=0.75),
-               touch((8, 26)), line_arrow((1, 37.5), (8, 34), heads=2), figure=False)
+    # the right H fingers come down across the middle of the left ones, nearly at a
+    # right angle, and tap them, in front of the body: drawn large without the signer,
+    # each H with a gap between its two fingers, so that both fingers of each show
+    return fig(hand("Hapart", (25, 10), rot=-8, flip=True, dz=10, anchor=(9, 5), arm=30, wrist=12, scale=0.7),
+               hand("Hapart", (-3, 40), rot=-85, dz=20, anchor=(9, 5), arm=30, wrist=12, scale=0.7),
+               touch((4.2, 31.5)), line_arrow((19, 42), (19.5, 34.5), heads=2), figure=False)
 
 
 def no():
     # seen from the side, the hand in front of the shoulder: the index and middle
-    # finger held out above the thumb (dashed, behind) snap down onto it (the closed
-    # hand, solid), twice
+    # finger held out above the thumb, drawn solid and large, snap down onto it (the
+    # closed hand, dashed, in the beak's opening), twice
     chest = profile_point("chest", FRONT, FRONT_SIZE)
-    at = (chest[0] + 8, 16)
+    at = (chest[0] + 8, 14)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("noclosed", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.65),
-               dashed(hand("no", at, anchor=(9, 0), scale=0.65)),
-               arc_arrow(at[0] + 21, at[1] + 10, 7, 9, 80, -40, heads=2, size=2.5), figure=False)
+               hand("no", at, dz=10, anchor=(9, 0), arm=4, wrist=12, scale=0.8),
+               dashed(hand("noclosed", at, anchor=(9, 0), scale=0.8)),
+               arc_arrow(at[0] + 27, at[1] + 19, 6, 8, 100, -30, heads=2, size=2.5), figure=False)
 
 
 def now():
     # Y hands palm up in front of the waist, as TODAY's first panel draws them: the
-    # thumbs out to the sides, the little fingers in, the forearms running back up to
-    # the elbows; they drop a short way together
-    return fig(palm_up("Y", (-12, 19), scale=0.42, squash=0.8, elbow=(-18, 24)),
-               palm_up("Y", (12, 19), flip=True, scale=0.42, squash=0.8, elbow=(18, 24)),
-               line_arrow((-14, 8), (-14, 1.5)), line_arrow((14, 8), (14, 1.5)))
+    # thumbs out to the sides, the little fingers toward the viewer and in, the
+    # forearms running back up to the elbows; they drop a short way together (the
+    # arrows under the thumbs)
+    return fig(palm_up("Yup", (-11, 19), scale=0.48, squash=0.8, elbow=(-19, 25)),
+               palm_up("Yup", (11, 19), flip=True, scale=0.48, squash=0.8, elbow=(19, 25)),
+               line_arrow((-21.5, 14), (-21.5, 4)), line_arrow((21.5, 14), (21.5, 4)))
 
 
 def parent(place):
@@ -286,24 +331,31 @@ def parent(place):
 
 
 def please():
-    # the flat hand rubs a small circle on the chest: the circle beside the fingers
-    return fig(hand("Bback", (-14, 12), rot=-90, dz=10, arm=14), touch((-4, 5.8)),
-               circle_arrow(11, 12, 3.5, 3.5, start=180, size=3))
+    # the flat hand (as HAPPY's) rubs a small circle on the chest: the circle beside
+    # the fingers
+    return fig(hand("Bbacklong", (-19, 12), rot=-90, dz=10, arm=14, scale=0.55), touch((-4, 5.8)),
+               circle_arrow(14.5, 13, 3.5, 3.5, start=180, size=3))
 
 
 def sad():
-    # the hands move down from in front of the face (dashed), which shows sadness
-    return fig(dashed(hand("5back", (-12, 31), scale=0.42)), dashed(hand("5back", (12, 31), flip=True, scale=0.42)),
-               hand("5back", (-11, 4), dz=10, arm=4, scale=0.42), hand("5back", (11, 4), flip=True, dz=10, arm=4, scale=0.42),
-               line_arrow((-22, 42), (-22, 28)), line_arrow((22, 42), (22, 28)), expression="sad")
+    # the open hands start in front of the face, palms in, the fingers over the eyes
+    # and the palms over the cheeks (dashed, so that the sad face shows through), and
+    # move down to end with the fingertips at the chin, in front of the upper chest
+    return fig(dashed(hand("5back", (-7, 34), scale=0.42)), dashed(hand("5back", (7, 34), flip=True, scale=0.42)),
+               hand("5back", (-10, 14), dz=10, arm=14, scale=0.42),
+               hand("5back", (10, 14), flip=True, dz=10, arm=14, scale=0.42),
+               line_arrow((-17, 47), (-17, 35)), line_arrow((17, 47), (17, 35)), expression="sad")
 
 
 def sign():
-    # index hands palm forward at mid-chest; each circles back toward the body, a
-    # narrow upright ellipse being the circle seen from the front; one hand's arrow
-    # ends at the top of its circle while the other's ends at the bottom: they take
-    # turns
-    return fig(hand("1front", (-16, 1), dz=10, arm=4, scale=0.5), hand("1front", (16, 1), flip=True, dz=10, arm=4, scale=0.5),
+    # index hands palm forward at mid-chest (the long 1 reflected and without its
+    # nail, so that the index stands on the inner side and the other fingers show
+    # folded down: the index fingers alone are up); each circles back toward the
+    # body, a narrow upright ellipse being the circle seen from the front; one hand's
+    # arrow ends at the top of its circle while the other's ends at the bottom: they
+    # take turns
+    return fig(hand("1longpalm", (-16, 1), flip=True, dz=10, arm=4, scale=0.5),
+               hand("1longpalm", (16, 1), dz=10, arm=4, scale=0.5),
                circle_arrow(-6, 17, 3.3, 6.5, start=150, size=3.5),
                circle_arrow(6, 17, 3.3, 6.5, start=-30, size=3.5))
 
@@ -326,14 +378,17 @@ def stop():
 
 
 def teach():
-    # flat O hands beside the forehead (the far one a little behind) move forward, twice
+    # flat O hands beside the forehead, the far one a little behind and above the near
+    # one, drawn large so that the thumb closing under the fingertips shows; they move
+    # forward, twice: the dashed hand, where the movement ends, well clear of them, and
+    # the arrow in the gap between them
     fore = profile_point("forehead", FRONT, FRONT_SIZE)
-    at = (fore[0] + 7, fore[1] - 7)
+    at = (fore[0] + 6, fore[1] - 9)
     return fig(profile(FRONT, FRONT_SIZE),
-               hand("flatO", (at[0] - 2.5, at[1] + 3), rot=-80, anchor=(12, 0), scale=0.5),
-               hand("flatO", at, rot=-80, dz=10, anchor=(12, 0), scale=0.5),
-               dashed(hand("flatO", (at[0] + 20, at[1]), rot=-80, anchor=(12, 0), scale=0.5)),
-               line_arrow((at[0] + 10.8, at[1] + 13.9), (at[0] + 18, at[1] + 12), heads=2, size=3), figure=False)
+               hand("flatO", (at[0] - 1, at[1] + 9.5), rot=-80, anchor=(12, 0), scale=0.55),
+               hand("flatO", at, rot=-80, dz=10, anchor=(12, 0), scale=0.55),
+               dashed(hand("flatO", (at[0] + 34, at[1]), rot=-80, anchor=(12, 0), scale=0.55)),
+               line_arrow((at[0] + 23, at[1] + 4), (at[0] + 30.5, at[1] + 4), heads=2, size=3), figure=False)
 
 
 def thank_you():
@@ -353,27 +408,30 @@ def think():
 
 
 def time():
-    # the left fist palm down, the forearm across; the right X hand's hooked fingertip
-    # taps the back of the wrist, twice
-    wrist = (-11, 25)
-    return fig(hand("fistside", (-14, 20), rot=90, flip=True, dz=10, arm=40, scale=0.8, wrist_x=9),
-               hand("hooklong", (wrist[0], wrist[1] + 2.5), rot=-120, dz=20, anchor=(19, 44.5), wrist_x=9, arm=40,
-                    scale=0.7),
-               touch((wrist[0] + 1.5, wrist[1] + 1.5)),
-               line_arrow((wrist[0] + 20.5, wrist[1] + 6.7), (wrist[0] + 11, wrist[1] + 7.2), heads=2),
+    # close up, in front of the body: the left forearm across, the fist palm down (its
+    # little-finger side toward the viewer: the knuckles on the left, the curled
+    # fingers below) and the wrist narrower than the fist; the right X hand comes down
+    # from the upper left and its hooked fingertip taps the back of the left wrist,
+    # where a watch sits, twice: the arrow along the right forearm
+    wrist = (-14, 20)
+    return fig(hand("fistpinky", wrist, rot=90, flip=True, dz=10, arm=45, scale=0.8, wrist=12, wrist_x=9),
+               hand("hooklong", (wrist[0] + 4, wrist[1] + 6.6), rot=-120, dz=20, anchor=(19, 44.5),
+                    wrist_x=9, arm=28, scale=0.7),
+               touch((wrist[0] + 4, wrist[1] + 6.6)),
+               line_arrow((wrist[0] - 8, wrist[1] + 32), (wrist[0] - 1.1, wrist[1] + 28), heads=2),
                figure=False)
 
 
 def today():
     # NOW on the left (Y hands palm up, dropping), then DAY on the right: the right
     # elbow rests on the back of the left hand and the index arcs down (dashed)
-    return fig(palm_up("Y", (-39, 44), scale=0.34, squash=0.8, elbow=(-44, 48)),
-               palm_up("Y", (-23, 44), flip=True, scale=0.34, squash=0.8, elbow=(-18, 48)),
-               line_arrow((-39, 33.5), (-39, 26.5)), line_arrow((-23, 33.5), (-23, 26.5)),
+    return fig(palm_up("Yup", (-37, 46), scale=0.42, squash=0.8, elbow=(-43, 51)),
+               palm_up("Yup", (-20, 46), flip=True, scale=0.42, squash=0.8, elbow=(-14, 51)),
+               line_arrow((-38.5, 34), (-38.5, 25)), line_arrow((-18.5, 34), (-18.5, 25)),
                hand("side", (31, 11), rot=90, flip=True, dz=10, arm=9, anchor=(10, 0)),
                hand("1", (12, 30), dz=20, arm=17, scale=0.5, wrist=10),
                dashed(hand("1", (21, 22), rot=-50, scale=0.5)),
-               arrow([(9, 52.5), (20, 52), (29, 47), (33, 42)], size=3), then_arrow((-13, 34), (-5, 34)), figure=False)
+               arrow([(9, 52.5), (20, 52), (29, 47), (33, 42)], size=3), then_arrow((-8, 34), (-1, 34)), figure=False)
 
 
 def tomorrow():
@@ -408,29 +466,36 @@ def water():
     # index nearest the face), taps the chin with the index tip
     chin = profile_point("chin", WATERP, WATERP_SIZE)
     return fig(profile(WATERP, WATERP_SIZE),
-               hand("Wback", chin, dz=10, anchor=(-1.2, 38.5), wrist_x=12, arm=14, scale=0.45),
-               touch(chin), line_arrow((chin[0] + 12.9, chin[1] + 1.6), (chin[0] + 5.7, chin[1] + 3.5), heads=2),
+               hand("Wwide", chin, dz=10, anchor=(-4.5, 37), wrist_x=12, arm=14, scale=0.5),
+               touch(chin), line_arrow((chin[0] + 14, chin[1] + 3), (chin[0] + 6.5, chin[1] + 5), heads=2),
                figure=False)
 
 
 def what():
     # open hands held out in front of the body, palms up, the fingers forward and a
-    # little outward, the forearms running back up to the elbows; they shake a little
-    # from side to side
-    return fig(palm_up("5palm", (-9, 14), rot=-20, scale=0.45, squash=0.7, elbow=(-17, 20)),
-               palm_up("5palm", (9, 14), flip=True, rot=20, scale=0.45, squash=0.7, elbow=(17, 20)),
-               arrow(wiggle((-6, 15), (6, 15), waves=2, amp=1.2), both=True), expression="question")
+    # little out to the sides as the viewer sees them from a little above (the palms
+    # and their creases showing, the thumbs out to the sides), the forearms running
+    # back up to the elbows; they shake a little from side to side: a straight arrow
+    # with heads at both ends under each hand
+    return fig(palm_up("5up", (-10, 19), rot=-20, scale=0.45, squash=0.7, elbow=(-17, 25)),
+               palm_up("5up", (10, 19), flip=True, rot=20, scale=0.45, squash=0.7, elbow=(17, 25)),
+               line_arrow((-5, 5), (-19, 5), both=True, size=2.8),
+               line_arrow((5, 5), (19, 5), both=True, size=2.8), expression="question")
 
 
 def when():
-    # the right fingertip circles once around the left fingertip, on a level path
-    # (the flat ellipse), and then lands on its tip
-    tip = (18.7, 32)
-    ring = [(tip[0] + 7 * math.cos(math.radians(a)), tip[1] + 4.5 + 2.5 * math.sin(math.radians(a)))
-            for a in range(110, -205, -15)]
-    return fig(hand("1", (12, 1), flip=True, dz=10, scale=0.75),
-               hand("1", (15.5, 40), rot=-135, dz=20, scale=0.65, anchor=(3, 41), wrist_x=12, arm=12),
-               arrow(ring + [(tip[0] - 1.5, tip[1] + 2.2)], size=3), touch((tip[0] + 1, tip[1] + 1)), figure=False)
+    # the right fingertip, held above the left one, circles once around over it on a
+    # level path (the flat ellipse, its head clear of both hands), and then comes down
+    # onto the left fingertip, where the contact mark is
+    tip = (17.4, 25.8)
+    c = (tip[0], tip[1] + 8.5)
+    ring = [(c[0] + 8 * math.cos(math.radians(a)), c[1] + 3.5 * math.sin(math.radians(a)))
+            for a in range(120, 120 + 330, 15)]
+    return fig(hand("1", (12, 1), flip=True, dz=10, scale=0.6),
+               hand("1", (tip[0] - 5, tip[1] + 15), rot=-135, dz=20, scale=0.55, anchor=(3, 41), wrist_x=12,
+                    arm=12),
+               arrow(ring + [(tip[0] + 0.5, tip[1] + 3)], size=3), touch((tip[0] + 1, tip[1] + 1)),
+               figure=False)
 
 
 def where():
@@ -439,28 +504,45 @@ def where():
 
 
 def who():
-    # the index fingertip just in front of the lips circles there
-    return fig(hand("1long", (-1.5, MOUTH[1] + 0.5), rot=-20, dz=10, anchor=(3, 44), wrist_x=12, arm=14),
-               circle_arrow(-1.5, 43.5, 3, 2.3, start=-60, size=2.5), expression="question")
+    # seen from the side, so that the circle stands in front of the lips, clear of the
+    # face and apart from the mouth: the index finger up, its tip just in front of the
+    # lips, and a round arrow about the fingertip, open where the finger comes up into it
+    lips = profile_point("lips", SIDE, SIDE_SIZE)
+    tip = (lips[0] + 9.5, lips[1] - 1)
+    ring = [(tip[0] + 5.5 * math.cos(math.radians(a)), tip[1] + 5.5 * math.sin(math.radians(a)))
+            for a in range(235, 235 - 300, -10)]
+    return fig(profile(SIDE, SIDE_SIZE, expression="question"),
+               hand("1long", tip, rot=-8, flip=True, dz=10, anchor=(3, 44), wrist_x=12, arm=30, scale=0.42),
+               arrow(ring, size=3.5), figure=False)
 
 
 def why():
-    # the fingertips at the side of the forehead (dashed), then forward and down into a Y hand
-    tip = (-5.8, 52.5)
-    return fig(dashed(hand("Bback", tip, rot=-50, anchor=(9, 40), scale=0.36)), hand("Y", (-28, 14), dz=10, arm=12),
-               touch(tip, r=1.8), arc_arrow(-10, 34, 12, 12, 110, 170, size=3),
-               expression="question")
+    # seen from the side, so that the movement forward shows: the fingertips touch the
+    # forehead (dashed), then the hand comes forward and a little down into a Y hand held
+    # in front of the face, below and forward of the forehead, its palm toward the
+    # signer (its back to the viewer: the kit's Y reflected)
+    brow = profile_point("forehead", SIDE, SIDE_SIZE)
+    return fig(profile(SIDE, SIDE_SIZE, expression="question"),
+               dashed(hand("side", brow, rot=45, flip=True, anchor=(10, 40.5), scale=0.4)),
+               hand("Y", (brow[0] + 21, brow[1] - 31), rot=10, flip=True, dz=10, arm=14, scale=0.42),
+               touch((brow[0] + 0.5, brow[1] + 1.5), r=1.8),
+               arrow([(brow[0] + 12, brow[1] - 10), (brow[0] + 17, brow[1] - 11.5), (brow[0] + 20, brow[1] - 15)],
+                     size=3),
+               figure=False)
 
 
 def work():
-    # S hands palm down, wrists crossed, the right over the left: the right wrist taps
-    # the back of the left wrist, twice
-    wrist = (-11, 25)
-    return fig(hand("fistside", (-14, 20), rot=90, flip=True, dz=10, arm=40, scale=0.8, wrist_x=9),
-               hand("fistside", (wrist[0] + 2, wrist[1] + 2), rot=-125, dz=20, arm=40, scale=0.7, wrist_x=9),
-               touch((wrist[0] - 3.2, wrist[1] + 2.2)),
-               line_arrow((wrist[0] + 22.7, wrist[1] + 6.8), (wrist[0] + 15.2, wrist[1] + 6.2), heads=2),
-               figure=False)
+    # in front of the body, drawn large without the signer, unlike TIME's hooked index
+    # finger: both fists palm down (the knuckles toward the viewer), the forearms
+    # crossed at the wrists in an X, the right wrist on top of the left; the right
+    # wrist taps down on the back of the left wrist, twice: the contact mark at the
+    # crossing, the arrow coming down onto the right wrist
+    x = (0.0, 24.0)
+    return fig(hand("Sback", (x[0] - 5.5, x[1] + 2), rot=70, flip=True, dz=10, arm=40, scale=0.65, anchor=(11.5, 0)),
+               hand("Sback", (x[0] + 5.5, x[1] + 2), rot=-70, dz=20, arm=40, scale=0.65, anchor=(11.5, 0)),
+               touch((x[0], x[1] - 1)),
+               arrow([(x[0] + 9, x[1] + 15), (x[0] + 4.5, x[1] + 18.5), (x[0] + 1, x[1] + 16), (x[0], x[1] + 8.5)],
+                     heads=2), figure=False)
 
 
 def yes():
@@ -472,17 +554,18 @@ def yes():
 
 def yesterday():
     # the thumb tip beside the mouth, the fist below the jaw (the long thumb, so that
-    # the fist does not cover the mouth), then back in an arc across the cheek, clear of
-    # the face's lines, to the small dashed hand on the cheek in front of the ear,
-    # below the eye
+    # the fist does not cover the mouth), then back in a long arc up across the cheek,
+    # below the eye, and down to the dashed hand in front of the ear: its thumb up on
+    # the cheek, its fist on the jaw behind; the head stops short of the thumb
     corner = profile_point("mouth corner", CHEEK, CHEEK_SIZE)
     corner = (corner[0] - 1, corner[1] - 1)
     ear = profile_point("ear", CHEEK, CHEEK_SIZE)
-    end = (ear[0] + 3.5, ear[1] - 2.5)
+    end = (ear[0] + 4.5, ear[1] - 1.5)
     return fig(profile(CHEEK, CHEEK_SIZE),
                hand("Along", corner, rot=-10, flip=True, dz=10, anchor=(26, 40), wrist_x=12, arm=14, scale=0.4),
-               dashed(hand("A", end, rot=-10, flip=True, anchor=(26, 31), scale=0.3)),
-               arc_arrow(-3, corner[1] + 2, 5, 7, 10, 150, size=3),
+               dashed(hand("A", end, rot=-55, flip=True, anchor=(29, 35), scale=0.34)),
+               arrow([(corner[0] + 1.5, corner[1] + 3), (corner[0] + 1, corner[1] + 7.5), (corner[0] - 2, corner[1] + 10.5),
+                      (end[0] + 4.5, end[1] + 4.5), (end[0] + 1.5, end[1] + 2)], size=3),
                touch(corner, r=1.8), figure=False)
 
 
@@ -491,16 +574,16 @@ ENTRIES = [
      "Left flat hand palm up; the right hand bent at the knuckles, palm up, beside it.",
      "Turn the right hand over in an arc so its fingertips land in the left palm.", again),
     ("Bad", "awful",
-     "Flat hand, fingers together, fingertips at the lips, palm toward you.",
+     "Flat hand, fingers together, fingertips touching the lips, palm toward you.",
      "Move it down and away, turning it over so the palm ends facing down, low.", bad),
     ("Book", "open a book",
      "Both flat hands pressed palm to palm in front of you, fingers forward and up.",
      "Open them like a book, little-finger edges together, until the palms face up.", book),
     ("Drink", "have a drink, beverage",
-     "C hand as if holding a cup, thumb just below the lower lip.",
+     "C hand as if holding a cup, thumb under the lower lip. (Seen from the side.)",
      "Tip the hand up and toward the mouth, as if drinking from the cup.", drink),
     ("Eat", "food, meal, have a bite",
-     "Flat O hand: the fingertips pressed together against the thumb tip.",
+     "Flat O hand: fingertips pressed together on the thumb tip. (Seen from the side.)",
      "Bring the fingertips to the lips and tap them there twice.", eat),
     ("Family", "relatives, folks",
      "Both F hands (thumb and index tips touching), palms forward, side by side.",
@@ -548,7 +631,7 @@ ENTRIES = [
      "Both hands in fists (S hands), palms toward you.",
      "Cross them at the wrists and hold them against the chest, over the heart.", love),
     ("Milk", "dairy",
-     "Hand held out in front of the body, loosely open like a C. (Seen from the side.)",
+     "Right hand in front of the shoulder, loosely open like a C, palm to the left.",
      "Squeeze it closed into a fist and open it again, a few times, as if milking.", milk),
     ("More", "extra, additional",
      "Both flat O hands in front of the body, fingertips facing each other.",
@@ -617,10 +700,10 @@ ENTRIES = [
      "Index finger pointing up, palm forward, in front of the shoulder.",
      "Shake it quickly from side to side, with a questioning face.", where),
     ("Who", "whom",
-     "Index finger pointing up, palm toward you, its tip in front of the lips.",
+     "Index finger up, palm in, its tip in front of the lips. (Seen from the side.)",
      "Circle the fingertip in front of the mouth, with a questioning face.", who),
     ("Why", "for what reason, how come",
-     "Fingertips of the right hand touch the side of the forehead, palm toward you.",
+     "Fingertips of the right hand touch the forehead, palm in. (Seen from the side.)",
      "Pull it forward and down into a Y hand, with a questioning face.", why),
     ("Work", "job, labor, working",
      "Both S hands (fists), palms down, the right wrist crossed over the left wrist.",

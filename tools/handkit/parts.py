@@ -89,10 +89,15 @@ def finger(col, top, ang=0.0, w=6.0, base=KY - 3, z=Z_FINGER, nail=False, lines=
     pts = rotate(pts, ang, cx, base)
     extra = list(lines)
     if nail:
-        # the nail's lower edge, one short stroke across the fingertip: a box there
-        # closes up into a blot at the smallest size
-        nl = [(cx - 1.5, top - 4), (cx + 1.5, top - 4)]
+        # the nail seen from the back: a cap two units high under the fingertip, open at
+        # the top, so it shows as a nail and not as a blot at the smallest size
+        nl = [(cx - 1.5, top - 2.5), (cx - 1.5, top - 4.5), (cx + 1, top - 4.5), (cx + 1, top - 2.5)]
         extra.append(rotate(nl, ang, cx, base))
+        # the knuckle where the finger joins the back of the hand: a low bump across its root
+        # (level, where the finger crosses the top of the hand)
+        kx = cx - (KY - base) * math.tan(math.radians(ang))
+        h = w / 2 / math.cos(math.radians(ang))
+        extra.append([(kx - h, KY), (kx - 1.5, KY + 2), (kx + 1.5, KY + 2), (kx + h, KY)])
     return Part(pts, z, draw=open_outline(pts, {len(pts) - 1}), lines=extra, merge=list(merge or []))
 
 
@@ -141,19 +146,6 @@ def arrow_head(tip, frm, size=3.0, spread=28):
     return out
 
 
-def nail_at(end, frm, w, length=2.5):
-    """The nail of a finger or thumb whose centre line runs from frm to end, where its
-    rounded tip begins: a small open box on the tip's back."""
-    dx, dy = end[0] - frm[0], end[1] - frm[1]
-    L = math.hypot(dx, dy)
-    dx, dy = dx / L, dy / L
-    nx, ny = -dy, dx
-    h = w / 2 - 1.7
-    ex, ey = end[0] + dx * 1.2, end[1] + dy * 1.2
-    return [(ex - dx * length + nx * h, ey - dy * length + ny * h), (ex + nx * h, ey + ny * h),
-            (ex - nx * h, ey - ny * h), (ex - dx * length - nx * h, ey - dy * length - ny * h)]
-
-
 # ---------------------------------------------------------------- poses
 # The hand in the poses that the signs share, here and in the dictionary's drawings.
 
@@ -196,11 +188,16 @@ def thumb_over(tip_x, y=19, z=Z_THUMB + 1, pm=None):
     return blob(pts, z, skip={11})
 
 
-def thumb_beside(pm, top=31):
-    """The thumb standing up against the side of the index finger, taller than the fist."""
-    pts = [(19, 3), (26, 9), (28.5, 14), (28.5, top - 2), (27.5, top), (24.5, top), (23.5, top - 2),
-           (23.5, 14), (21, 8)]
-    return blob(pts, Z_THUMB, skip={8}, merge=[pm], lines=[[(24.5, top - 3.5), (27.5, top - 3.5)]])
+def thumb_beside(pm, top=30):
+    """The thumb held straight up against the side of the index finger, its tip a little
+    above the fist: a line of gap runs along its inner edge beside the fist's side, so
+    that the two outlines never merge into one, and its nail shows under the tip. The
+    inner edge stops at the heel of the hand: drawn on down to the wrist it made a wedge
+    that set the thumb apart like a thumb raised."""
+    x0, x1 = 25.6, 31
+    pts = [(19, 3), (26, 8), (x1, 13), (x1, top - 2), (x1 - 1, top), (x0 + 1, top), (x0, top - 2),
+           (x0, 14), (24, 12)]
+    return blob(pts, Z_THUMB, skip={7, 8}, merge=[pm], lines=[[(x0 + 1.2, top - 3.5), (x1 - 1.2, top - 3.5)]])
 
 
 def thumb_palm(tip=(9, 12), pm=None, z=Z_THUMB):
