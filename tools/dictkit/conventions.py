@@ -102,9 +102,8 @@ def crowded_heads(arrow_, lines, clear=1.2):
 def check_conventions(word, d1, d2, parts):
     """The drawing conventions that the kit can tell from a drawing and its description:
     a repeat arrow (two heads, clear of the lines around them) exactly where the
-    description says twice or repeat; a
-    contact mark where it says the hand touches, its strokes clear of the lines around
-    it; the face it names; every arrow starting at a hand (a back-and-forth one
+    description says twice or repeat; a contact mark where it says the hand touches, its
+    strokes clear of the lines around it; the face it names; every arrow starting at a hand (a back-and-forth one
     reaching it), none running along the body's outline or through a solid hand."""
     errors = []
     text = d1 + " " + d2
