@@ -59,9 +59,8 @@ def body(head=True, shoulders=True, face=True, expression=None):
             elif expression == "happy":
                 lines.append([(-3.5, MOUTH[1] + 0.5), (-2, MOUTH[1] - 1), (2, MOUTH[1] - 1), (3.5, MOUTH[1] + 0.5)])
             elif expression == "question":
-                lines += [[(-5.5, EYES + 3.5), (-1.5, EYES + 2)], [(1.5, EYES + 2), (5.5, EYES + 3.5)]]
-                lines.append([(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5),
-                              (-2, MOUTH[1])])
+                lines += [[(-5.5, EYES + 3.5), (-1.5, EYES + 2)], [(1.5, EYES + 2), (5.5, EYES + 3.5)],
+                          [(-2, MOUTH[1]), (2, MOUTH[1]), (2, MOUTH[1] - 1.5), (-2, MOUTH[1] - 1.5), (-2, MOUTH[1])]]
             elif expression is None:
                 lines.append([(-3, MOUTH[1]), (3, MOUTH[1])])
             else:
@@ -191,7 +190,7 @@ def dashed(parts, over=False):
 def shape(name):
     """Parts of a right hand, upright, palm forward, in hand-kit units (palm x 0..24,
     wrist end on y = 0), for an alphabet or digit shape or one of the extra shapes."""
-    extra = {"flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "side": side_flat, "claw": claw,
+    extra = {"1": alphabet.index_back, "flatO": flat_o, "bent": bent_hand, "edge": flat_edge, "side": side_flat, "claw": claw,
              "open8": open_eight, "fistsqueezed": squeezed_fist, "fistpinky": pinky_side_fist,
              "1front": index_front, "open8side": side_open8,
              "8side": lambda: side_open8(pinch=True), "clawside": side_claw, "clawside2": lambda: side_claw(1.8),
@@ -232,14 +231,8 @@ def back_w(spread=12):
 
 
 def palm_five():
-    """The open 5 hand seen from the palm side: four spread fingers without nails and
-    the thumb out to the right, its palm lines showing."""
-    pm = front()
-    parts = [pm] + [up(pm, f, a) for f, a in (("little", 18), ("ring", 6), ("middle", -4), ("index", -14))]
-    thumb = blob([(19, 4), (24, 8), (30, 12), (37, 19), (37, 22), (35, 23), (33, 22), (23, 16), (20, 12)],
-                 Z_THUMB, skip={8}, merge=[pm])
-    crease = mark([[(3, 13), (10, 11), (17, 8)]], z=Z_PALM + 0.5)
-    return parts + [thumb, crease]
+    """The alphabet's 5, seen from the palm side, with a crease across the palm."""
+    return alphabet.sign_5() + [mark([[(3, 13), (10, 11), (17, 8)]], z=Z_PALM + 0.5)]
 
 
 def y_palm_up():
@@ -287,7 +280,7 @@ def palm_up_five():
 def back_fist():
     """S seen from the back (palm toward the signer): the four knuckles along the top,
     the thumb's edge showing on the viewer's left, as the kit's 1 without its index."""
-    parts = alphabet.sign_1()
+    parts = alphabet.index_back()
     parts[1:2] = knuckles([0], 27, 21)
     return parts
 
@@ -296,7 +289,7 @@ def long_index(nail=True):
     """The kit's 1 with the index finger stretched to its full length; nail=False
     leaves the nail off, for the hand reflected to show it palm forward (SIGN): the
     index alone up, the other fingers folded down."""
-    parts = alphabet.sign_1()
+    parts = alphabet.index_back()
     parts[1] = (bup(parts[0], "index", 0, 44) if nail else
                 finger(BACK_COL["index"], 44, merge=[parts[0]], nail=False))
     return parts
@@ -610,17 +603,3 @@ def clear_contact(at, *groups, r=2.0, spread=28, a0=None):
         if clearance(best) >= 0.8:
             break
     return best
-
-
-def wiggle(a, b, waves=3, amp=1.5):
-    """A wavy line from a to b (a shaking movement)."""
-    pts = []
-    n = waves * 4
-    dx, dy = b[0] - a[0], b[1] - a[1]
-    L = math.hypot(dx, dy)
-    nx, ny = -dy / L, dx / L
-    for i in range(n + 1):
-        t = i / n
-        o = amp * math.sin(t * waves * 2 * math.pi)
-        pts.append((a[0] + dx * t + nx * o, a[1] + dy * t + ny * o))
-    return pts

@@ -14,7 +14,7 @@ from __future__ import annotations
 import math
 
 from drawing import (arc_arrow, arrow, body, circle_arrow, clear_contact, dashed, forearm,
-                     hand, line_arrow, profile, profile_point, then_arrow, wiggle)
+                     hand, line_arrow, profile, profile_point, then_arrow)
 
 
 class touch:
@@ -161,12 +161,17 @@ def goodbye():
                arc_arrow(-26, 29.5, 15, 15, 60, 120, both=True))
 
 
+def hand_on_chest():
+    """HAPPY's and PLEASE's flat hand lying on the chest, the fingers to the left: seen
+    from the back, the fingers long and their nails showing, so that it reads as an
+    open hand and not a fist; its contact mark."""
+    return [hand("Bbacklong", (-19, 12), rot=-90, dz=10, arm=14, scale=0.55), touch((-4, 5.8))]
+
+
 def happy():
-    # the flat hand on the chest (seen from the back, the fingers long and their nails
-    # showing, so that it reads as an open hand and not a fist) brushes upward, twice:
-    # a straight arrow up from the hand, unlike PLEASE's circle
-    return fig(hand("Bbacklong", (-19, 12), rot=-90, dz=10, arm=14, scale=0.55), touch((-4, 5.8)),
-               line_arrow((-2, 19), (-2, 27), heads=2, size=3), expression="happy")
+    # the flat hand on the chest brushes upward, twice: a straight arrow up from the
+    # hand, unlike PLEASE's circle
+    return fig(*hand_on_chest(), line_arrow((-2, 19), (-2, 27), heads=2, size=3), expression="happy")
 
 
 def hello():
@@ -331,10 +336,9 @@ def parent(place):
 
 
 def please():
-    # the flat hand (as HAPPY's) rubs a small circle on the chest: the circle beside
-    # the fingers
-    return fig(hand("Bbacklong", (-19, 12), rot=-90, dz=10, arm=14, scale=0.55), touch((-4, 5.8)),
-               circle_arrow(14.5, 13, 3.5, 3.5, start=180, size=3))
+    # the flat hand on the chest rubs a small circle there: the circle beside the
+    # fingers
+    return fig(*hand_on_chest(), circle_arrow(14.5, 13, 3.5, 3.5, start=180, size=3))
 
 
 def sad():

@@ -104,11 +104,6 @@ def sign_B():
     return [pm, up(pm, "little"), up(pm, "ring"), up(pm, "middle"), up(pm, "index"), thumb_palm()]
 
 
-def side_palm():
-    # the edge of the hand seen from the thumb side: wrist below, the palm rising on the left
-    return blob([(6, 0), (6, 4), (2, 10), (1, 16), (1, 23), (12, 23), (11, 12), (12, 0)], Z_PALM, skip={7})
-
-
 def sign_C():
     # wide open: the fingertips and the thumb tip stand well apart on the right
     return side_ring(23, 22, (20, 17), (11, 9), -8, open_=48, wrist=(8, 21),
@@ -232,8 +227,9 @@ def sign_J():
 def k_hand():
     """Index up leaning a little right, the middle finger up and out to the left in a V,
     both rising side by side from the knuckle line; the thumb's round tip stands up in
-    the fork from behind the knuckles, against the middle finger's inner edge. Its body, behind the knuckles, is not drawn: a thumb drawn across
-    the palm to the fork hid the index's root, and K read as R or V."""
+    the fork from behind the knuckles, against the middle finger's inner edge. Its body,
+    behind the knuckles, is not drawn: a thumb drawn across the palm to the fork hid the
+    index's root, and K read as R or V."""
     pm = front()
     index = up(pm, "index", -9, 41, z=Z_THUMB)
     # the middle finger passes behind the curled ring finger, which ends its outline
@@ -396,8 +392,8 @@ def sign_X():
 
 def sign_Y():
     # the two outer digits told apart: the little finger nearly upright from the knuckle
-    # row, a quarter shorter and slimmer than an index; the thumb short and thick, out from low on the side of the palm and
-    # pointing more sideways than up
+    # row, a quarter shorter and slimmer than an index; the thumb short and thick, out
+    # from low on the side of the palm and pointing more sideways than up
     pm = front()
     little = up(pm, "little", 14, LITTLE_TOP, w=LITTLE_W)
     a = math.radians(22)
@@ -443,19 +439,19 @@ def thumb_folded():
     return blob(pts, Z_FINGER - 1, skip={len(pts) - 3, len(pts) - 2, len(pts) - 1})
 
 
-def sign_1():
+def index_back():
     """The back of the hand with the index up and only the edge of the thumb showing on
-    the left: the hand that the dictionary's drawings build on (a fist or a longer index
-    seen from the back). The font's 1 is digit_1, with the whole thumb folded in."""
+    the left: the hand that the dictionary's drawings build on (a 1, a fist or a longer
+    index seen from the back). The font's 1 draws the whole thumb folded in."""
     pm = back()
     return [pm, bup(pm, "index", top=41), *knuckles([6, 12, 18], 27, 21),
             blob([(5, 4), (2, 9), (-1, 15), (-1, 19.5), (1.5, 21.5), (3, 14)], Z_FINGER - 1, skip={5}, merge=[pm])]
 
 
-def digit_1():
+def sign_1():
     # the thumb drawn whole, folded in over the curled fingers, so that 1 never reads as
     # I's lone finger
-    return sign_1()[:-1] + [thumb_folded()]
+    return index_back()[:-1] + [thumb_folded()]
 
 
 def sign_2():
@@ -593,7 +589,7 @@ LETTERS = [
 
 DIGITS = [
     ("0", 56, "Digit 0: fingers and thumb meet round a closed oval, taller and narrower than the O, seen from the side", sign_0),
-    ("1", 40, "Digit 1: index straight up, back of the hand to the viewer, the thumb folded in over the curled fingers", digit_1),
+    ("1", 40, "Digit 1: index straight up, back of the hand to the viewer, the thumb folded in over the curled fingers", sign_1),
     ("2", 45, "Digit 2: index and middle finger up and apart, back of the hand to the viewer, the thumb folded in over the curled ring and little finger", sign_2),
     ("3", 52, "Digit 3: thumb, index and middle finger out and apart, back of the hand to the viewer", sign_3),
     ("4", 48, "Digit 4: four fingers up and apart, palm forward, the thumb folded across the palm", sign_4),
